@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
-tool=build/samples/codetable
+tool=build/samples/codetable/codetable
 data=build/samples/Const2013.dat
 echo "== Built $data from samples/codetables"
 for t in 1 4 10 18 19 21 22; do
