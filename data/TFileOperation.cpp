@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 
 namespace zarva {
@@ -99,7 +100,8 @@ bool TFileOperation::LoadTable(const std::string& path, int t)
 {
     if (!isCodeTableNumber(t)) return false;
     std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
+    std::error_code unknownKind; // a path whose kind cannot be told is tried as a file
+    if (!file.is_open() || std::filesystem::is_directory(path, unknownKind))
         throw EValidException("打开文件失败！请检查文件是否存在" + path, kDataFileMissing);
     const std::uint64_t size = fileSize(file, path);
     const DirectoryEntry entry = readEntry(file, size, t, path);
