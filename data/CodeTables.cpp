@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zarva {
 namespace {
@@ -60,19 +61,15 @@ std::size_t indexOf(int t)
     return static_cast<std::size_t>(t - 1);
 }
 
-std::array<CodeTable, kCodeTableCount> makeTables()
+template <std::size_t... I>
+std::array<CodeTable, kCodeTableCount> makeTables(std::index_sequence<I...>)
 {
-    const auto& l = layouts();
-    return {CodeTable(l[0]),  CodeTable(l[1]),  CodeTable(l[2]),  CodeTable(l[3]),  CodeTable(l[4]),
-            CodeTable(l[5]),  CodeTable(l[6]),  CodeTable(l[7]),  CodeTable(l[8]),  CodeTable(l[9]),
-            CodeTable(l[10]), CodeTable(l[11]), CodeTable(l[12]), CodeTable(l[13]), CodeTable(l[14]),
-            CodeTable(l[15]), CodeTable(l[16]), CodeTable(l[17]), CodeTable(l[18]), CodeTable(l[19]),
-            CodeTable(l[20]), CodeTable(l[21]), CodeTable(l[22]), CodeTable(l[23])};
+    return {CodeTable(layouts()[I])...};
 }
 
 std::array<CodeTable, kCodeTableCount>& tables()
 {
-    static std::array<CodeTable, kCodeTableCount> all = makeTables();
+    static std::array<CodeTable, kCodeTableCount> all = makeTables(std::make_index_sequence<kCodeTableCount>());
     return all;
 }
 

@@ -30,7 +30,7 @@ public:
     void addRecord(int t, const std::vector<std::string>& fields);
 
     // Distance between record starts of table t (at least its record size); the bytes between
-    // records are filled with 0xFF, which no field may hold.
+    // records are filled with 0xFF, a byte that no GBK text holds.
     void setStride(int t, std::uint32_t stride);
 
     std::size_t recordCount(int t) const;
