@@ -36,18 +36,27 @@ bool hasOneRootAndNoStrayText(const pugi::xml_document& doc)
     return elements == 1;
 }
 
-// CDATA sections become plain text (the same content), so that serialised text holds no markup in
-// which the delimiter escape would not be read back.
-void cdataToText(pugi::xml_node node)
-{
-    std::vector<pugi::xml_node> sections;
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_cdata) sections.push_back(child);
-        else cdataToText(child);
+class CdataFinder final : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override
+    {
+        if (node.type() == pugi::node_cdata) sections.push_back(node);
+        return true;
     }
-    for (pugi::xml_node section : sections) {
-        node.insert_child_before(pugi::node_pcdata, section).set_value(section.value());
-        node.remove_child(section);
+    std::vector<pugi::xml_node> sections;
+};
+
+// CDATA sections become plain text (the same content), so that serialised text holds no markup in
+// which the delimiter escape would not be read back. The walk is iterative: a damaged store may
+// nest deeper than the stack would allow.
+void cdataToText(pugi::xml_document& doc)
+{
+    CdataFinder finder;
+    doc.traverse(finder);
+    for (pugi::xml_node section : finder.sections) {
+        pugi::xml_node parent = section.parent();
+        parent.insert_child_before(pugi::node_pcdata, section).set_value(section.value());
+        parent.remove_child(section);
     }
 }
 

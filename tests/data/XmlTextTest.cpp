@@ -63,3 +63,15 @@ TEST(XmlTextTest, RecognisesXmlNames)
     for (std::string_view name : {"ctitle", "Research_direction", "a-b.c", "_x", "项目"}) EXPECT_TRUE(isXmlName(name)) << name;
     for (std::string_view name : {"", "1a", "a b", "a\"", "a=b", "-a", "a<"}) EXPECT_FALSE(isXmlName(name)) << name;
 }
+
+TEST(XmlTextTest, DeepNestingNeitherCrashesNorLosesText)
+{
+    const std::size_t depth = 200000;
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "<a>";
+    text += "<![CDATA[x]]>";
+    for (std::size_t i = 0; i < depth; ++i) text += "</a>";
+    const std::string out = reserialised(text);
+    EXPECT_EQ(out.size(), text.size() - 12);
+    EXPECT_NE(out.find("<a>x</a>"), std::string::npos);
+}
