@@ -17,8 +17,8 @@ struct RecordAttribute {
 // The record starts with the declaration (version "1.0", encoding "GB2312") and the root element.
 // Attributes are written in the order they are set, each value trimmed of blanks and control
 // characters; every value comes back unchanged from the serialised text, whatever characters it
-// holds up to a NUL, where the DOM ends a value. Names must be valid XML names: a wrong one is a fault of the caller and throws
-// std::invalid_argument.
+// holds up to a NUL, where the DOM ends a value. Names must be valid XML names: a wrong one is a
+// fault of the caller and throws std::invalid_argument.
 class RecordWriter {
 public:
     explicit RecordWriter(std::string_view rootName);
