@@ -6,6 +6,7 @@
 #include "platform/com/Utf16.h"
 
 #include <new>
+#include <stdexcept>
 
 namespace com {
 namespace {
@@ -62,10 +63,35 @@ DISPID DispatchTable::add(std::string_view name, DISPID id, WORD kinds, CallHand
         id = nextId_;
     if (id >= nextId_)
         nextId_ = id + 1;
-    members_.push_back(Member{std::string(name), id, kinds, std::move(call), std::move(put)});
+    members_.push_back(Member{std::string(name), id, kinds, std::move(call), std::move(put), Arity{}, Arity{}});
     byName_.emplace(key, members_.size() - 1);
     byId_.emplace(id, members_.size() - 1);
     return id;
+}
+
+void DispatchTable::declare(const TypeLibInterface& description)
+{
+    for (const TypeLibMember& entry : description.members) {
+        const bool isPut = entry.kind == INVOKE_PROPERTYPUT;
+        add(entry.name, entry.id, entry.kind, nullptr, nullptr);
+        Member& declared = member(entry.name);
+        // A put's value travels as the named argument, apart from the positional ones.
+        const std::size_t valueArg = isPut ? 1 : 0;
+        const Arity arity{entry.requiredArgumentCount() - valueArg, entry.argumentCount() - valueArg};
+        (isPut ? declared.putArity : declared.callArity) = arity;
+    }
+}
+
+void DispatchTable::attach(std::string_view name, CallHandler call, PutHandler put)
+{
+    if (byName_.find(folded(toUtf16(name))) == byName_.end())
+        throw std::invalid_argument("The dispatch member " + std::string(name) + " is not declared.");
+    add(name, DISPID_UNKNOWN, 0, std::move(call), std::move(put));
+}
+
+DispatchTable::Member& DispatchTable::member(std::string_view name)
+{
+    return members_[byName_.at(folded(toUtf16(name)))];
 }
 
 const DispatchTable::Member* DispatchTable::find(DISPID id) const
@@ -104,19 +130,34 @@ HRESULT DispatchTable::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* par
     if (params == nullptr)
         params = &none;
     const bool isPut = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
-    if (isPut ? !member->put : (!member->call || (flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0))
+    const bool known = isPut ? (member->kinds & PropertyPut) != 0 : (member->kinds & (Method | PropertyGet)) != 0;
+    const bool implemented = isPut ? static_cast<bool>(member->put) : static_cast<bool>(member->call);
+    if (!known && !implemented)
+        return DISP_E_MEMBERNOTFOUND;
+    if (!isPut && (flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET)) == 0)
         return DISP_E_MEMBERNOTFOUND;
     if (isPut && (params->cNamedArgs != 1 || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
         return params->cNamedArgs == 0 ? DISP_E_PARAMNOTOPTIONAL : DISP_E_NONAMEDARGS;
     if (!isPut && params->cNamedArgs != 0)
         return DISP_E_NONAMEDARGS;
+    const Arity& arity = isPut ? member->putArity : member->callArity;
+    const std::size_t count = params->cArgs - params->cNamedArgs;
+    if (arity.maxArgs != kUnchecked && (count < arity.minArgs || count > arity.maxArgs))
+        return DISP_E_BADPARAMCOUNT;
+    if (!implemented)
+        return reportFailure(E_NOTIMPL, member->name + " is not implemented.", member->name, excepInfo);
+    return invokeMember(*member, self, isPut, params, result, excepInfo, argErr);
+}
 
+HRESULT DispatchTable::invokeMember(const Member& member, void* self, bool isPut, DISPPARAMS* params,
+                                    VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr) const
+{
     DispatchArgs args(params, isPut);
     try {
         if (isPut) {
-            member->put(self, args);
+            member.put(self, args);
         } else {
-            Variant value = member->call(self, args);
+            Variant value = member.call(self, args);
             if (result != nullptr)
                 value.detachTo(result);
         }
@@ -126,11 +167,11 @@ HRESULT DispatchTable::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* par
             *argErr = error.position();
         return error.hr();
     } catch (const ComError& error) {
-        return reportFailure(error.hr(), error.what(), member->name, excepInfo);
+        return reportFailure(error.hr(), error.what(), member.name, excepInfo);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (const std::exception& error) {
-        return reportFailure(E_FAIL, error.what(), member->name, excepInfo);
+        return reportFailure(E_FAIL, error.what(), member.name, excepInfo);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/com/DispatchArgs.h"
 #include "platform/com/IDispatch.h"
+#include "platform/com/TypeLibrary.h"
 
 #include <functional>
 #include <string>
@@ -25,17 +26,34 @@ public:
     using CallHandler = std::function<Variant(void* self, DispatchArgs& args)>;
     using PutHandler = std::function<void(void* self, DispatchArgs& args)>;
 
+    // Argument counts known from a type library; unchecked when `maxArgs` is kUnchecked.
+    static constexpr std::size_t kUnchecked = static_cast<std::size_t>(-1);
+    struct Arity {
+        std::size_t minArgs = 0;
+        std::size_t maxArgs = kUnchecked;
+    };
+
     struct Member {
         std::string name;
         DISPID id;
         WORD kinds;
         CallHandler call;
         PutHandler put;
+        Arity callArity;
+        Arity putArity;
     };
 
     // Adds a member; `id` DISPID_UNKNOWN picks the next free DISPID from 1 upwards. A second
     // entry for a known name adds the handlers it has to the first (getter and setter apart).
     DISPID add(std::string_view name, DISPID id, WORD kinds, CallHandler call, PutHandler put);
+
+    // Declares the members of an interface from its type library: names, DISPIDs, kinds and
+    // argument counts (DISP_E_BADPARAMCOUNT for a call outside them). A declared member without
+    // a handler answers E_NOTIMPL.
+    void declare(const TypeLibInterface& description);
+    // Gives a declared member its handlers; std::invalid_argument for a name not declared, so a
+    // misspelt handler cannot pass unnoticed.
+    void attach(std::string_view name, CallHandler call, PutHandler put);
 
     const Member* find(DISPID id) const;
     const Member* find(std::u16string_view name) const;
@@ -47,6 +65,10 @@ public:
 
 private:
     std::vector<Member> members_;
+    Member& member(std::string_view name);
+    HRESULT invokeMember(const Member& member, void* self, bool isPut, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* excepInfo, UINT* argErr) const;
+
     std::unordered_map<std::u16string, std::size_t> byName_;
     std::unordered_map<DISPID, std::size_t> byId_;
     DISPID nextId_ = 1;
@@ -76,6 +98,27 @@ public:
     DispatchTableOf& property(std::string_view name, Get getter, Put putter, DISPID id = DISPID_UNKNOWN)
     {
         add(name, id, PropertyGet | PropertyPut, callHandler(std::move(getter)), putHandler(std::move(putter)));
+        return *this;
+    }
+
+    // Handlers for members declared from a type library (see declare), found by name.
+    template <class F>
+    DispatchTableOf& on(std::string_view name, F handler)
+    {
+        attach(name, callHandler(std::move(handler)), nullptr);
+        return *this;
+    }
+
+    template <class Put>
+    DispatchTableOf& onPut(std::string_view name, Put putter)
+    {
+        attach(name, nullptr, putHandler(std::move(putter)));
+        return *this;
+    }
+
+    DispatchTableOf& declared(const TypeLibInterface& description)
+    {
+        declare(description);
         return *this;
     }
 
