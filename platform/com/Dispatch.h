@@ -43,7 +43,10 @@ public:
     bool isEmpty() const { return value_.isEmpty(); }
     // The object (not AddRef'ed); ComError when the value is not one.
     IDispatch* object() const;
+    ComPtr<IDispatch> toObject() const { return ComPtr<IDispatch>(object()); }
     const Variant& variant() const { return value_; }
+    // Lets a Dispatch be passed as an argument of another call.
+    operator const Variant&() const { return value_; }
 
 private:
     Dispatch invokeWith(DISPID id, std::string_view label, WORD flags, DISPPARAMS& params) const;

@@ -12,6 +12,9 @@ namespace com {
 // static DispatchTableOf<Derived>). Interface is IDispatch or a dual interface derived from it,
 // whose own methods Derived implements. The object starts with one reference, owned by its
 // creator (wrap it with ComPtr<...>::adopt), and deletes itself on the last Release.
+// In a server library, define dispatchTable() in a .cpp file rather than in the class body: the
+// static table of an inline function becomes a process-unique symbol, and the dynamic loader
+// then never unloads the library.
 template <class Derived, class Interface = IDispatch>
 class DispatchObject : public Interface {
 public:

@@ -217,6 +217,16 @@ HRESULT convert(const VARIANT& v, WORD flags, VARTYPE vt, VARIANT& result)
     throw ComError(hr, describeHResult(hr));
 }
 
+// The value converted to `vt`, or ComError.
+Variant changedType(const VARIANT& v, VARTYPE vt, WORD flags = 0)
+{
+    Variant result;
+    const HRESULT hr = VariantChangeType(&result, &v, flags, vt);
+    if (FAILED(hr))
+        throwConversion(hr);
+    return result;
+}
+
 } // namespace
 
 void VariantInit(VARIANT* v)
@@ -440,38 +450,22 @@ VARIANT* Variant::out()
 
 std::string textOf(const VARIANT& v)
 {
-    Variant text;
-    const HRESULT hr = VariantChangeType(&text, &v, VARIANT_ALPHABOOL, VT_BSTR);
-    if (FAILED(hr))
-        throwConversion(hr);
-    return utf8FromBstr(text.bstrVal);
+    return utf8FromBstr(changedType(v, VT_BSTR, VARIANT_ALPHABOOL).bstrVal);
 }
 
 LONG integerOf(const VARIANT& v)
 {
-    Variant number;
-    const HRESULT hr = VariantChangeType(&number, &v, 0, VT_I4);
-    if (FAILED(hr))
-        throwConversion(hr);
-    return number.lVal;
+    return changedType(v, VT_I4).lVal;
 }
 
 double numberOf(const VARIANT& v)
 {
-    Variant number;
-    const HRESULT hr = VariantChangeType(&number, &v, 0, VT_R8);
-    if (FAILED(hr))
-        throwConversion(hr);
-    return number.dblVal;
+    return changedType(v, VT_R8).dblVal;
 }
 
 bool booleanOf(const VARIANT& v)
 {
-    Variant flag;
-    const HRESULT hr = VariantChangeType(&flag, &v, 0, VT_BOOL);
-    if (FAILED(hr))
-        throwConversion(hr);
-    return flag.boolVal != VARIANT_FALSE;
+    return changedType(v, VT_BOOL).boolVal != VARIANT_FALSE;
 }
 
 IDispatch* dispatchOf(const VARIANT& v)

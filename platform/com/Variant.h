@@ -102,6 +102,7 @@ public:
     Variant(const std::string& utf8) : Variant(std::string_view(utf8)) {}
     Variant(std::string_view utf8);
     Variant(std::u16string_view utf16);
+    Variant(const std::u16string& utf16) : Variant(std::u16string_view(utf16)) {}
     Variant(IDispatch* object); // AddRef'ed; a null pointer gives a VT_DISPATCH holding null
     Variant(IUnknown* object);
     Variant(const VARIANT& other);

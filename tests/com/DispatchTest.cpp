@@ -4,11 +4,15 @@
 #include "platform/com/IErrorInfo.h"
 #include "platform/com/LiveCount.h"
 
+#include "tests/com/FailureOf.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace com;
+using com::test::failureOf;
 
 namespace {
 
@@ -48,6 +52,11 @@ public:
                 args.assign(0, args.variant(1));
                 args.assign(1, first);
             })
+            .method("Holds", [](Items& self, DispatchArgs& args) {
+                IDispatch* wanted = args.object(0);
+                return std::any_of(self.items_.begin(), self.items_.end(),
+                                   [&](const ComPtr<IDispatch>& item) { return item.get() == wanted; });
+            })
             .putOnly("Visible", [](Items& self, DispatchArgs& args) { self.visible_ = args.valueBoolean(); });
         return table;
     }
@@ -79,18 +88,6 @@ protected:
     void TearDown() override { EXPECT_EQ(liveItems.count(), 0) << "objects left alive"; }
 };
 
-HRESULT failureOf(const std::function<void()>& call, std::string* message = nullptr)
-{
-    try {
-        call();
-    } catch (const ComError& error) {
-        if (message != nullptr)
-            *message = error.what();
-        return error.hr();
-    }
-    return S_OK;
-}
-
 } // namespace
 
 TEST_F(DispatchTest, CallsChainAndIgnoreNameCase)
@@ -107,6 +104,9 @@ TEST_F(DispatchTest, CallsChainAndIgnoreNameCase)
     EXPECT_EQ(items.call("Sum", {2}).toInt(), 102);
     EXPECT_EQ(items.call("Sum", {2, Variant::missing()}).toInt(), 102);
     items.put("Visible", true);
+    EXPECT_TRUE(items.call("Holds", {items.call("Item", {1})}).toBool());
+    EXPECT_FALSE(items.call("Holds", {items}).toBool());
+    EXPECT_EQ(items.call("Add", {std::u16string(u"戊")}).get("Name").toText(), "戊");
     EXPECT_EQ(items.idOf("item"), DISPID_VALUE);
     EXPECT_EQ(items.invoke(10, DISPATCH_METHOD, {"丁"}).get("Name").toText(), "丁");
 }

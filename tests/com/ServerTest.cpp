@@ -7,6 +7,8 @@
 #include "tests/com/TempRegistry.h"
 #include "tests/com/testserver/Greeter.h"
 
+#include "tests/com/FailureOf.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 using namespace com;
+using com::test::failureOf;
 
 namespace {
 
@@ -42,18 +45,6 @@ long liveObjectsIn(const char* path)
     const long live = count == nullptr ? -2 : count();
     ::dlclose(handle);
     return live;
-}
-
-HRESULT failureOf(const std::function<void()>& call, std::string* message = nullptr)
-{
-    try {
-        call();
-    } catch (const ComError& error) {
-        if (message != nullptr)
-            *message = error.what();
-        return error.hr();
-    }
-    return S_OK;
 }
 
 } // namespace

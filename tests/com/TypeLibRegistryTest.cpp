@@ -5,9 +5,12 @@
 #include "platform/com/TypeLibRegistry.h"
 #include "tests/com/TempRegistry.h"
 
+#include "tests/com/FailureOf.h"
+
 #include <gtest/gtest.h>
 
 using namespace com;
+using com::test::failureOf;
 
 namespace {
 
@@ -93,12 +96,7 @@ TEST(TypeLibRegistryTest, RegistersReadsBackAndUnregisters)
     // An interface key that another library has taken over stays.
     EXPECT_NE(root.find("Interface\\{C31D4C71-7AD7-11D0-BEF6-00400538977D}"), nullptr);
     EXPECT_EQ(UnRegisterTypeLib(kLibid, 1, 0, 0x409), TYPE_E_LIBNOTREGISTERED);
-    try {
-        LoadRegTypeLib(kLibid, 1, 0);
-        ADD_FAILURE() << "loaded an unregistered library";
-    } catch (const ComError& error) {
-        EXPECT_EQ(error.hr(), TYPE_E_LIBNOTREGISTERED);
-    }
+    EXPECT_EQ(failureOf([] { LoadRegTypeLib(kLibid, 1, 0); }), TYPE_E_LIBNOTREGISTERED);
 }
 
 TEST(TypeLibRegistryTest, DeclaredMembersServeLateBoundCalls)
@@ -124,12 +122,8 @@ TEST(TypeLibRegistryTest, DeclaredMembersServeLateBoundCalls)
         {[&] { sample.get("showKeyWords"); }, DISP_E_MEMBERNOTFOUND},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "no failure, expected " << hresultHex(c.hr);
-        } catch (const ComError& error) {
-            EXPECT_EQ(error.hr(), c.hr) << error.what();
-        }
+        std::string message;
+        EXPECT_EQ(failureOf(c.call, &message), c.hr) << message;
     }
     EXPECT_THROW(DispatchTableOf<Sample>().declared(sampleLibrary().interfaces[0]).on("Misspelt", [](Sample&, DispatchArgs&) {}),
                  std::invalid_argument);
