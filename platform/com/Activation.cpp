@@ -20,7 +20,7 @@ class LoadedServers {
 public:
     const ServerLibrary& load(const std::string& path)
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
         auto& slot = libraries_[path];
         if (!slot) {
             try {
@@ -35,13 +35,13 @@ public:
 
     void freeUnused()
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::erase_if(libraries_, [](const auto& entry) { return entry.second->canUnloadNow(); });
     }
 
     std::vector<std::string> paths() const
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<std::string> out;
         for (const auto& [path, library] : libraries_)
             out.push_back(path);
@@ -49,7 +49,8 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
+    // Recursive: a library's initialisation may itself activate a class of another library.
+    mutable std::recursive_mutex mutex_;
     std::map<std::string, std::unique_ptr<ServerLibrary>> libraries_;
 };
 
@@ -189,6 +190,7 @@ CLSID clsidOf(std::string_view progIdOrClsid)
 ComPtr<IUnknown> createInstance(const CLSID& clsid)
 {
     ComPtr<IUnknown> object;
+    SetErrorInfo(0, nullptr); // a message left by an earlier failure must not be taken for this one
     check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IUnknown::iid, object.putVoid()));
     return object;
 }
@@ -197,6 +199,7 @@ Dispatch createObject(std::string_view progIdOrClsid)
 {
     ComPtr<IDispatch> object;
     const CLSID clsid = clsidOf(progIdOrClsid);
+    SetErrorInfo(0, nullptr);
     check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::iid, object.putVoid()),
           std::string(progIdOrClsid));
     return Dispatch(object);

@@ -129,6 +129,9 @@ HRESULT DispatchTable::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* par
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     if (params == nullptr)
         params = &none;
+    if (params->cNamedArgs > params->cArgs || (params->cArgs > 0 && params->rgvarg == nullptr)
+        || (params->cNamedArgs > 0 && params->rgdispidNamedArgs == nullptr))
+        return E_INVALIDARG;
     const bool isPut = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
     const bool known = isPut ? (member->kinds & PropertyPut) != 0 : (member->kinds & (Method | PropertyGet)) != 0;
     const bool implemented = isPut ? static_cast<bool>(member->put) : static_cast<bool>(member->call);

@@ -67,6 +67,7 @@ struct VARIANT {
         } brecVal;
     };
 };
+static_assert(sizeof(VARIANT) == 8 + 2 * sizeof(void*));
 using VARIANTARG = VARIANT;
 
 // Sets the type to VT_EMPTY without looking at the old content.
