@@ -1,4 +1,4 @@
-// Registry, the persistent class registry (the stand-in for HKEY_CLASSES_ROOT) kept in one file.
+// Registry, the persistent class registry (the root of all class registrations) kept in one file.
 #pragma once
 
 #include "platform/com/RegistryKey.h"
