@@ -34,6 +34,12 @@ std::string failureMessage(HRESULT hr, std::string_view name, EXCEPINFO& info)
 
 } // namespace
 
+Dispatch::Dispatch(Variant value) : value_(std::move(value))
+{
+    if (value_.type() == VT_UNKNOWN && value_.punkVal != nullptr)
+        VariantChangeType(&value_, &value_, 0, VT_DISPATCH);
+}
+
 IDispatch* Dispatch::object() const
 {
     IDispatch* object = value_.dispatch();

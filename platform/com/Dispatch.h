@@ -20,7 +20,8 @@ public:
     Dispatch() = default;
     Dispatch(IDispatch* object) : value_(object) {}
     Dispatch(const ComPtr<IDispatch>& object) : value_(object.get()) {}
-    explicit Dispatch(Variant value) : value_(std::move(value)) {}
+    // An object held as IUnknown is taken as its IDispatch where it has one.
+    explicit Dispatch(Variant value);
 
     // Property get (DISPATCH_PROPERTYGET), with index arguments if any.
     Dispatch get(std::string_view name, std::initializer_list<Variant> args = {}) const;

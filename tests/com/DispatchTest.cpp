@@ -57,6 +57,7 @@ public:
                 return std::any_of(self.items_.begin(), self.items_.end(),
                                    [&](const ComPtr<IDispatch>& item) { return item.get() == wanted; });
             })
+            .method("First", [](Items& self, DispatchArgs&) { return Variant(static_cast<IUnknown*>(self.items_.front().get())); })
             .putOnly("Visible", [](Items& self, DispatchArgs& args) { self.visible_ = args.valueBoolean(); });
         return table;
     }
@@ -106,6 +107,7 @@ TEST_F(DispatchTest, CallsChainAndIgnoreNameCase)
     items.put("Visible", true);
     EXPECT_TRUE(items.call("Holds", {items.call("Item", {1})}).toBool());
     EXPECT_FALSE(items.call("Holds", {items}).toBool());
+    EXPECT_EQ(items.call("First").get("Name").toText(), "丙");
     EXPECT_EQ(items.call("Add", {std::u16string(u"戊")}).get("Name").toText(), "戊");
     EXPECT_EQ(items.idOf("item"), DISPID_VALUE);
     EXPECT_EQ(items.invoke(10, DISPATCH_METHOD, {"丁"}).get("Name").toText(), "丁");
