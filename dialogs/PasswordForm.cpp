@@ -86,7 +86,8 @@ void PasswordForm::closeAfterValidOk()
     done(ui::kModalOk);
 }
 
-void PasswordForm::reject() { CmdCancelClick(); }
+// Esc and the window's close command end here; done() turns them into a cancel.
+void PasswordForm::reject() { done(ui::kModalCancel); }
 
 void PasswordForm::done(int result)
 {
