@@ -79,13 +79,18 @@ int DialogDriver::run(QDialog& dialog)
         return cancel(dialog);
     }
     ++position_;
+    // As QDialog::exec shows it: modal, with no result yet.
+    const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.setResult(0);
     dialog.show();
     settle();
     runActions(dialog, *expected);
     if (dialog.isVisible()) {
         failures_.push_back("dialog " + className + " is still open after its last action");
-        return cancel(dialog);
+        cancel(dialog);
     }
+    dialog.setAttribute(Qt::WA_ShowModal, wasModal);
     return dialog.result();
 }
 
