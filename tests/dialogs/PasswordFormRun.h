@@ -6,6 +6,8 @@
 #include "platform/ui/DialogActions.h"
 #include "platform/ui/DialogDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ PasswordRun runPasswordForm(std::vector<ui::Action> actions, std::vector<ui::Mes
     ui::DialogDriver driver(std::move(script));
     const int result = form.showModal();
     return {result, form.password(), driver.finish()};
+}
+
+// A run without script failures that ended with `result` and left `password` to the caller.
+inline void expectOutcome(const PasswordRun& run, const std::string& password, int result, const char* what)
+{
+    EXPECT_EQ(run.failures, std::vector<std::string>{}) << what;
+    EXPECT_EQ(run.password, password) << what;
+    EXPECT_EQ(run.result, result) << what;
 }
 
 } // namespace zarva::test

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace zarva;
-using zarva::test::plainMessage;
-using zarva::test::runPasswordForm;
+using namespace zarva::test;
 using ui::Action;
 
 namespace {
@@ -59,9 +58,7 @@ TEST(TfrmPasswordTest, OkHandsBackAPasswordOfSixToEightBytesTypedTwice)
     };
     for (const Case& c : cases) {
         const auto run = runPasswordForm<TfrmPassword>(c.actions);
-        EXPECT_EQ(run.failures, Strings{}) << c.what;
-        EXPECT_EQ(run.password, c.password) << c.what;
-        EXPECT_EQ(run.result, ui::kModalOk) << c.what;
+        expectOutcome(run, c.password, ui::kModalOk, c.what);
     }
 }
 
@@ -101,9 +98,7 @@ TEST(TfrmPasswordTest, EveryOtherWayOfClosingLeavesNull)
     };
     for (const auto& [what, way] : ways) {
         const auto run = runPasswordForm<TfrmPassword>({Action::type("txtPWD", "abc123"), Action::type("txtSecPWD", "abc123"), way});
-        EXPECT_EQ(run.failures, Strings{}) << what;
-        EXPECT_EQ(run.password, "NULL") << what;
-        EXPECT_EQ(run.result, ui::kModalCancel) << what;
+        expectOutcome(run, "NULL", ui::kModalCancel, what);
     }
 }
 

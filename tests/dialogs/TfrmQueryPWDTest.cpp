@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace zarva;
-using zarva::test::plainMessage;
-using zarva::test::runPasswordForm;
+using namespace zarva::test;
 using ui::Action;
 
 namespace {
@@ -29,9 +28,7 @@ TEST(TfrmQueryPWDTest, OkHandsBackAnyTextThatIsNotBlank)
     };
     for (const Case& c : cases) {
         const auto run = runPasswordForm<TfrmQueryPWD>(c.actions);
-        EXPECT_EQ(run.failures, Strings{}) << c.what;
-        EXPECT_EQ(run.password, c.password) << c.what;
-        EXPECT_EQ(run.result, ui::kModalOk) << c.what;
+        expectOutcome(run, c.password, ui::kModalOk, c.what);
     }
 }
 
@@ -61,9 +58,7 @@ TEST(TfrmQueryPWDTest, CancelEscCloseAndLeavingCancelAllLeaveNull)
         std::vector<Action> script{Action::type("txtPWD", "abc123")};
         script.insert(script.end(), actions.begin(), actions.end());
         const auto run = runPasswordForm<TfrmQueryPWD>(script);
-        EXPECT_EQ(run.failures, Strings{}) << what;
-        EXPECT_EQ(run.password, "NULL") << what;
-        EXPECT_EQ(run.result, ui::kModalCancel) << what;
+        expectOutcome(run, "NULL", ui::kModalCancel, what);
     }
 }
 
