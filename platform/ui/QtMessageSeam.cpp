@@ -12,13 +12,13 @@ namespace {
 
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     const char* caption;
     zarva::MessageAnswer answer;
 };
 
-std::vector<ButtonSpec> buttonsOf(zarva::MessageButtons buttons)
+std::vector<ButtonChoice> buttonsOf(zarva::MessageButtons buttons)
 {
     using zarva::MessageAnswer;
     switch (buttons) {
@@ -41,18 +41,19 @@ zarva::MessageAnswer QtMessageSeam::show(std::string_view text, std::string_view
     QMessageBox box(owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(qText(caption));
+    box.setTextFormat(Qt::PlainText);
     box.setText(qText(text));
 
-    const std::vector<ButtonSpec> specs = buttonsOf(buttons);
-    for (const ButtonSpec& spec : specs)
-        box.addButton(spec.button)->setText(QString::fromUtf8(spec.caption));
-    box.setDefaultButton(specs.front().button);
-    box.setEscapeButton(specs.back().button);
+    const std::vector<ButtonChoice> choices = buttonsOf(buttons);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button)->setText(QString::fromUtf8(choice.caption));
+    box.setDefaultButton(choices.front().button);
+    box.setEscapeButton(choices.back().button);
 
     const int clicked = box.exec();
-    for (const ButtonSpec& spec : specs)
-        if (clicked == spec.button) return spec.answer;
-    return specs.back().answer;
+    for (const ButtonChoice& choice : choices)
+        if (clicked == choice.button) return choice.answer;
+    return choices.back().answer;
 }
 
 } // namespace ui
