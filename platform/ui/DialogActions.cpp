@@ -29,7 +29,9 @@ QWidget& findControl(QDialog& form, const std::string& name)
 {
     if (name.empty() || name == formClassName(form) || qText(name) == form.objectName())
         return form;
-    const QList<QWidget*> found = form.findChildren<QWidget*>(qText(name));
+    // Forms the form owns (kept for reuse) are windows of their own; their controls are not its.
+    QList<QWidget*> found = form.findChildren<QWidget*>(qText(name));
+    found.removeIf([&form](const QWidget* control) { return control->window() != &form; });
     if (found.isEmpty()) fail("no control " + name);
     if (found.size() > 1) fail(std::to_string(found.size()) + " controls are named " + name);
     return *found.front();

@@ -83,11 +83,14 @@ TEST(DialogDriverTest, MessageBoxesAndNestedDialogsFollowTheirDialogInOrder)
             Action::expect("lblKind", "text", "否"),
             Action::click("btnNested"),
             Action::expect("lblKind", "text", "1"),
+            Action::click("btnNested"),
+            Action::expect("lblKind", "text", "2"),
             Action::click("btnAsk"),
         }},
         message("保存吗?", "提示", MessageAnswer::No),
         DialogEvent{"TfrmNested", {Action::click("btnOK")}},
         MessageEvent{"内层已保存", std::nullopt, MessageAnswer::Ok},
+        DialogEvent{"TfrmNested", {Action::click("btnCancel")}},
         message("保存吗?", "提示", MessageAnswer::Yes),
     }, failures);
     EXPECT_EQ(failures, Strings{});

@@ -21,7 +21,7 @@ namespace zarva::test {
 class TfrmNested : public QDialog {
     Q_OBJECT
 public:
-    TfrmNested()
+    explicit TfrmNested(QWidget* parent = nullptr) : QDialog(parent)
     {
         setWindowTitle(QStringLiteral("内层"));
         auto* layout = new QVBoxLayout(this);
@@ -31,6 +31,9 @@ public:
             messageSeam().show("内层已保存", "", MessageButtons::Ok);
             done(ui::kModalOk);
         });
+        auto* cancel = ui::named<QPushButton>("btnCancel", QStringLiteral("取消"));
+        layout->addWidget(cancel);
+        connect(cancel, &QPushButton::clicked, this, [this] { done(ui::kModalCancel); });
     }
 };
 
@@ -94,10 +97,9 @@ public:
                 lblKind->setText(QStringLiteral("否"));
         });
         auto* nested = static_cast<QPushButton*>(add(ui::named<QPushButton>("btnNested", QStringLiteral("内层"))));
-        connect(nested, &QPushButton::clicked, this, [this] {
-            TfrmNested inner;
-            lblKind->setText(QString::number(ui::runModal(inner)));
-        });
+        // Kept for reuse, as forms keep the forms they open again and again.
+        auto* inner = new TfrmNested(this);
+        connect(nested, &QPushButton::clicked, this, [this, inner] { lblKind->setText(QString::number(ui::runModal(*inner))); });
         auto* cancel = static_cast<QPushButton*>(add(ui::named<QPushButton>("btnCancel", QStringLiteral("取消"))));
         connect(cancel, &QPushButton::clicked, this, [this] { done(ui::kModalCancel); });
         add(ui::named<QPushButton>("btnOff", QStringLiteral("禁用")))->setEnabled(false);
