@@ -32,9 +32,9 @@ void makePasswordEdit(ui::Edit& edit)
 
 PasswordForm::PasswordForm(const QString& caption, const char* objectName, QWidget* parent)
     : QDialog(parent),
-      txtPWD(ui::named<ui::Edit>("txtPWD")),
-      CmdOK(ui::named<QPushButton>("CmdOK", QStringLiteral("确认(O)"))),
-      CmdCancel(ui::named<QPushButton>("CmdCancel", QStringLiteral("取消(C)")))
+      txtPWD(ui::named<ui::Edit>("txtPWD", this)),
+      CmdOK(ui::named<QPushButton>("CmdOK", QStringLiteral("确认(O)"), this)),
+      CmdCancel(ui::named<QPushButton>("CmdCancel", QStringLiteral("取消(C)"), this))
 {
     setObjectName(QString::fromUtf8(objectName));
     setWindowTitle(caption);

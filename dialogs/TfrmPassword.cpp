@@ -20,9 +20,9 @@ constexpr std::size_t kMinimumPasswordBytes = 6;
 
 TfrmPassword::TfrmPassword(QWidget* parent)
     : PasswordForm(QStringLiteral("检查保护文档"), "frmPassword", parent),
-      lblTitle(ui::named<QLabel>("lblTitle", QStringLiteral("此密码用来保护项目申请书"))),
-      GroupBox1(ui::named<QGroupBox>("GroupBox1", QStringLiteral("请输入密码(6-8位)："))),
-      txtSecPWD(ui::named<ui::Edit>("txtSecPWD"))
+      lblTitle(ui::named<QLabel>("lblTitle", QStringLiteral("此密码用来保护项目申请书"), this)),
+      GroupBox1(ui::named<QGroupBox>("GroupBox1", QStringLiteral("请输入密码(6-8位)："), this)),
+      txtSecPWD(ui::named<ui::Edit>("txtSecPWD", this))
 {
     makePasswordEdit(*txtSecPWD);
     auto* grid = new QGridLayout(GroupBox1);

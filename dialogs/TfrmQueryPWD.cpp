@@ -25,7 +25,7 @@ bool leavesForAnotherControl(const QEvent& event)
 
 TfrmQueryPWD::TfrmQueryPWD(QWidget* parent)
     : PasswordForm(QStringLiteral("解除文档保护"), "frmQueryPWD", parent),
-      Label1(ui::named<QLabel>("Label1", QStringLiteral("请输入密码：")))
+      Label1(ui::named<QLabel>("Label1", QStringLiteral("请输入密码："), this))
 {
     auto* fields = new QHBoxLayout;
     fields->addWidget(Label1);
