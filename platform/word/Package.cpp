@@ -81,7 +81,7 @@ Package Package::load(const std::string& path, const PackageLimits& limits) {
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) {
-        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ)
+        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_NOENT)
             throw WordError(WordError::Kind::Io, "cannot open \"" + path + "\": " + openError(code));
         refuse("\"" + path + "\" is not a .docx package: " + openError(code));
     }
