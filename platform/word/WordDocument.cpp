@@ -133,11 +133,22 @@ Bookmark WordDocument::addBookmark(const std::string& name, const Range& range) 
     if (range.core() != core_) throw WordError(WordError::Kind::BadArgument, "the range belongs to another document");
     long start = range.start(), end = range.end();
     core_->requireEditable(start, end);
-    if (bookmarkExists(name)) Bookmark(core_, name).remove();
-    long id = core_->index().maxBookmarkId + 1;
+    // One pass over the current index: markers are no atoms, so removing the old pair leaves
+    // the insertion points valid.
+    const BodyIndex& x = core_->index();
+    long id = x.maxBookmarkId + 1;
+    pugi::xml_node oldStart, oldEnd;
+    if (auto found = x.bookmarkByName.find(name); found != x.bookmarkByName.end()) {
+        oldStart = x.bookmarks[found->second].startNode;
+        oldEnd = x.bookmarks[found->second].endNode;
+    }
     TextEditor editor(*core_);
     InsertionPoint endPoint = editor.pointAt(end);
     InsertionPoint startPoint = start == end ? endPoint : editor.pointAt(start);
+    if (oldStart) {
+        oldStart.parent().remove_child(oldStart);
+        oldEnd.parent().remove_child(oldEnd);
+    }
     auto insert = [](InsertionPoint point, const char* element) {
         return point.before ? point.parent.insert_child_before(element, point.before) : point.parent.append_child(element);
     };
