@@ -18,6 +18,16 @@ const std::initializer_list<const char*> kBeforeColor = {
     "w:rStyle", "w:rFonts", "w:b",     "w:bCs",   "w:i",      "w:iCs",    "w:caps",   "w:smallCaps", "w:strike",
     "w:dstrike", "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden"};
 
+// A frame inside mc:AlternateContent has a fallback copy for older readers; once the frame
+// changes that copy would show stale content, so it goes.
+void dropFallback(pugi::xml_node frame) {
+    for (pugi::xml_node up = frame.parent(); up; up = up.parent())
+        if (named(up, "mc:AlternateContent")) {
+            while (pugi::xml_node fallback = up.child("mc:Fallback")) up.remove_child(fallback);
+            return;
+        }
+}
+
 pugi::xml_node shape(pugi::xml_node frame) { return frame.child("a:graphic").child("a:graphicData").child("wps:wsp"); }
 
 void setRunColor(pugi::xml_node runProperties, const std::string& hex) {
@@ -80,6 +90,7 @@ std::string text(pugi::xml_node frame) {
 }
 
 void setText(pugi::xml_node frame, const std::string& value, bool paragraphsOnReturn) {
+    dropFallback(frame);
     pugi::xml_node box = content(frame);
     if (!box) throw WordError(WordError::Kind::BadArgument, "the shape holds no text box");
     std::string checked = paragraphsOnReturn ? TextEditor::normalized(value) : value;
@@ -124,6 +135,7 @@ std::string fontColorHex(pugi::xml_node frame) {
 }
 
 void setFontColorHex(pugi::xml_node frame, const std::string& hex) {
+    dropFallback(frame);
     for (pugi::xml_node p : content(frame).children("w:p")) {
         pugi::xml_node paragraphProperties = p.child("w:pPr");
         if (!paragraphProperties) paragraphProperties = p.prepend_child("w:pPr");
@@ -139,6 +151,7 @@ std::string fillHex(pugi::xml_node frame) {
 }
 
 void setFillHex(pugi::xml_node frame, const std::string& hex) {
+    dropFallback(frame);
     pugi::xml_node properties = shape(frame).child("wps:spPr");
     if (!properties) throw WordError(WordError::Kind::BadArgument, "the shape has no shape properties");
     properties.remove_child("a:noFill");
@@ -154,6 +167,7 @@ double height(pugi::xml_node frame) { return frame.child("wp:extent").attribute(
 void setSize(pugi::xml_node frame, double widthPoints, double heightPoints) {
     if (!(widthPoints >= 0) || !(heightPoints >= 0) || widthPoints > 22 * 72 || heightPoints > 22 * 72)
         throw WordError(WordError::Kind::BadArgument, "the size is not a size a shape can have");
+    dropFallback(frame);
     std::string cx = std::to_string(emuOf(widthPoints)), cy = std::to_string(emuOf(heightPoints));
     pugi::xml_node extent = frame.child("wp:extent");
     xml::setAttribute(extent, "cx", cx);

@@ -18,6 +18,18 @@ bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name
 
 [[noreturn]] void refuse(const std::string& message) { throw WordError(WordError::Kind::BadArgument, message); }
 
+// The next sibling that is an element and no bookmark marker: what a paragraph mark merges into.
+pugi::xml_node nextBlock(pugi::xml_node node) {
+    pugi::xml_node next = node.next_sibling();
+    while (next && (next.type() != pugi::node_element || named(next, "w:bookmarkStart") || named(next, "w:bookmarkEnd")))
+        next = next.next_sibling();
+    return next;
+}
+
+bool mergesWithNext(pugi::xml_node paragraph) {
+    return named(nextBlock(paragraph), "w:p") && !paragraph.child("w:pPr").child("w:sectPr");
+}
+
 bool hasContentBefore(pugi::xml_node element) {
     for (pugi::xml_node sibling = element.previous_sibling(); sibling; sibling = sibling.previous_sibling())
         if (sibling.type() == pugi::node_element && !named(sibling, "w:rPr")) return true;
@@ -180,13 +192,8 @@ long TextEditor::shrinkToKeptMarks(long start, long end) {
     const BodyIndex& x = core_.index();
     if (end <= start) return end;
     std::size_t last = x.atomAt(end - 1);
-    if (last < x.atoms.size() && x.atoms[last].kind == AtomKind::ParagraphMark) {
-        pugi::xml_node p = x.atoms[last].node;
-        pugi::xml_node next = p.next_sibling();
-        while (next && next.type() == pugi::node_element && (named(next, "w:bookmarkStart") || named(next, "w:bookmarkEnd")))
-            next = next.next_sibling();
-        if (!named(next, "w:p") || p.child("w:pPr").child("w:sectPr")) return end - 1;
-    }
+    if (last < x.atoms.size() && x.atoms[last].kind == AtomKind::ParagraphMark && !mergesWithNext(x.atoms[last].node))
+        return end - 1;
     if (last < x.atoms.size() && x.atoms[last].kind == AtomKind::RowEnd) return end - 1;
     return end;
 }
@@ -196,10 +203,7 @@ void TextEditor::checkReplaceable(long start, long end) {
     for (std::size_t i = x.atomAt(start); i < x.atoms.size() && x.atoms[i].start < end; ++i) {
         const Atom& atom = x.atoms[i];
         if (atom.kind == AtomKind::RowEnd) refuse("the text cannot replace part of a table");
-        if (atom.kind != AtomKind::ParagraphMark) continue;
-        pugi::xml_node next = atom.node.next_sibling();
-        while (next && (named(next, "w:bookmarkStart") || named(next, "w:bookmarkEnd"))) next = next.next_sibling();
-        if (!named(next, "w:p") || atom.node.child("w:pPr").child("w:sectPr"))
+        if (atom.kind == AtomKind::ParagraphMark && !mergesWithNext(atom.node))
             refuse("the text cannot replace a cell end, a table or a section break");
     }
     for (const FieldEntry& field : x.fields) {
@@ -217,6 +221,7 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
     if (end > start) pointAt(end);
     InsertionPoint point = pointAt(start);
     core_.contentChanged();
+    if (named(point.parent, "w:tr") && !value.empty()) refuse("text cannot stand at the end of a table row");
 
     const BodyIndex& x = core_.index();
     if (!formatRun) formatRun = formatSourceAt(start, end);
