@@ -167,8 +167,22 @@ pugi::xml_node DocumentBuilder::currentParagraph() {
     return paragraph_;
 }
 
-DocumentBuilder& DocumentBuilder::paragraph() {
+DocumentBuilder& DocumentBuilder::paragraph(const ParagraphFormat& format) {
     paragraph_ = container_.append_child("w:p");
+    pugi::xml_node properties = paragraph_.append_child("w:pPr");
+    if (format.keepWithNext) properties.append_child("w:keepNext");
+    if (format.pageBreakBefore) properties.append_child("w:pageBreakBefore");
+    if (format.spaceAfter > 0) {
+        pugi::xml_node spacing = properties.append_child("w:spacing");
+        spacing.append_attribute("w:after") = std::to_string(std::lround(format.spaceAfter * 20)).c_str();
+    }
+    if (!format.alignment.empty()) setValue(properties, "w:jc", format.alignment);
+    if (!properties.first_child()) paragraph_.remove_child(properties);
+    return *this;
+}
+
+DocumentBuilder& DocumentBuilder::pageBreak() {
+    currentParagraph().append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
     return *this;
 }
 

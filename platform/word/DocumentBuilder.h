@@ -24,6 +24,13 @@ struct RunFormat {
     int highlight = 0;      // colour index; 0 none
 };
 
+struct ParagraphFormat {
+    std::string alignment{};    // "left", "center", "right", "both"; empty keeps the default
+    double spaceAfter = 0;      // points
+    bool pageBreakBefore = false;
+    bool keepWithNext = false;
+};
+
 struct FormFieldSpec {
     std::string name{};          // 20 characters at most
     std::string result{};        // empty → five en spaces, as an empty field is written
@@ -62,7 +69,8 @@ public:
     DocumentBuilder();
 
     // Starts a paragraph in the current container (the body or a cell).
-    DocumentBuilder& paragraph();
+    DocumentBuilder& paragraph(const ParagraphFormat& format = {});
+    DocumentBuilder& pageBreak();
     DocumentBuilder& text(const std::string& text, const RunFormat& format = {});
     // A bookmark around the given text.
     DocumentBuilder& bookmark(const std::string& name, const std::string& text, const RunFormat& format = {});

@@ -114,9 +114,9 @@ Range WordDocument::range(long start, long end) const {
     return Range(core_, start, end);
 }
 
-Range WordDocument::selection() const {
-    long length = core_->index().length;
-    return Range(core_, std::min(core_->selectionStart, length), std::min(core_->selectionEnd, length));
+Selection WordDocument::selection() const {
+    core_->requireOpen();
+    return Selection(core_);
 }
 
 long WordDocument::bookmarkCount() const { return static_cast<long>(core_->index().bookmarkByName.size()); }

@@ -8,6 +8,7 @@
 #include "platform/word/Package.h"
 #include "platform/word/Range.h"
 #include "platform/word/Section.h"
+#include "platform/word/Selection.h"
 #include "platform/word/Shape.h"
 #include "platform/word/Table.h"
 
@@ -43,7 +44,8 @@ public:
 
     Range content() const;
     Range range(long start, long end) const;
-    Range selection() const;
+    // The selection of the document (the application's Selection while it is active).
+    Selection selection() const;
 
     long bookmarkCount() const;
     bool bookmarkExists(const std::string& name) const;

@@ -128,7 +128,7 @@ TEST(DocumentTest, FormFieldsByIndexAndName) {
     EXPECT_EQ(document.formFieldCount(), 2);
 
     name.select();
-    EXPECT_EQ(document.selection().start(), name.range().start());
+    EXPECT_EQ(document.selection().range().start(), name.range().start());
 }
 
 TEST(DocumentTest, SectionsAndTheirFormProtection) {
