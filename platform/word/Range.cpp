@@ -1,8 +1,11 @@
 // A stretch [Start, End) of the main text: a cheap value that checks itself on every use.
 #include "platform/word/Range.h"
 
+#include "platform/word/Clipboard.h"
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FormField.h"
+#include "platform/word/Fragment.h"
+#include "platform/word/FragmentImporter.h"
 #include "platform/word/Table.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
@@ -87,6 +90,30 @@ void Range::select() const {
     core_->selectionStart = start_;
     core_->selectionEnd = end_;
 }
+
+void Range::copy() const {
+    check();
+    Clipboard::instance().set(copyFragment(*core_, start_, end_));
+}
+
+void Range::paste() {
+    check();
+    replaceWith(Clipboard::instance().get());
+}
+
+void Range::insertFile(const std::string& path) {
+    check();
+    DocumentCore source(Package::load(path), path);
+    replaceWith(bodyFragment(source));
+}
+
+void Range::replaceWith(const Fragment& fragment) {
+    core_->requireEditable(start_, end_);
+    if (end_ > start_) end_ = TextEditor(*core_).replaceText(start_, end_, "");
+    end_ = start_ + pasteFragment(*core_, start_, fragment);
+}
+
+void Range::updateFields() const { check(); }
 
 long Range::inlineShapeCount() const {
     check();

@@ -9,6 +9,7 @@ namespace word {
 
 class DocumentCore;
 class Table;
+struct Fragment;
 
 class Range {
 public:
@@ -31,6 +32,17 @@ public:
 
     void select() const;
 
+    // Puts the range's fragment, with its formatting, on the in-process clipboard.
+    void copy() const;
+    // Replaces the range by the clipboard's fragment; the range then spans what was pasted.
+    void paste();
+    // Replaces the range by the body of another .docx package (its final section properties
+    // left out), bringing the styles, lists and parts it needs. Throws WordError like opening.
+    void insertFile(const std::string& path);
+    // Fields show results that need no recalculation here (form fields hold their own), so an
+    // update only checks that the range is still valid.
+    void updateFields() const;
+
     long inlineShapeCount() const;
     long tableCount() const;   // top-level tables that overlap the range
     long shapeCount() const;   // floating shapes anchored in the range
@@ -43,6 +55,7 @@ public:
 
 private:
     void check() const;
+    void replaceWith(const Fragment& fragment);
     std::shared_ptr<DocumentCore> core_;
     long start_, end_;
 };

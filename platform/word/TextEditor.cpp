@@ -1,7 +1,7 @@
 // Edits of the main text at character positions: run splitting, insertion points, replacement.
 #include "platform/word/TextEditor.h"
 
-#include "platform/word/DocumentCore.h"
+#include "platform/word/EditableBody.h"
 #include "platform/word/Utf16.h"
 #include "platform/word/WordError.h"
 #include "platform/word/Xml.h"
@@ -85,9 +85,11 @@ void copyRunProperties(pugi::xml_node into, pugi::xml_node formatRun) {
             properties.append_copy(child);
 }
 
-// Splits the paragraph holding the point: what stands before the point moves into a new
-// paragraph before it, so that section properties stay with the paragraph that closes the section.
-void splitParagraph(InsertionPoint point) {
+}  // namespace
+
+// Section properties stay with the paragraph that closes the section, so the new paragraph
+// takes what stands before the point.
+pugi::xml_node TextEditor::splitParagraph(InsertionPoint point) {
     pugi::xml_node paragraph = point.parent;
     if (!named(paragraph, "w:p")) refuse("a paragraph cannot be broken inside a hyperlink or content control");
     pugi::xml_node first = paragraph.parent().insert_child_before("w:p", paragraph);
@@ -100,9 +102,8 @@ void splitParagraph(InsertionPoint point) {
         if (!named(child, "w:pPr")) first.append_move(child);
         child = next;
     }
+    return first;
 }
-
-}  // namespace
 
 InsertionPoint TextEditor::pointAt(long pos) {
     const BodyIndex& x = core_.index();
