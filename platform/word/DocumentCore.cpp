@@ -67,6 +67,7 @@ DocumentCore::DocumentCore(Package package_, std::string path_) : package(std::m
     if (!body) refuse("the main part has no body");
     settingsPartName_ = relatedPart("/settings");
     if (!settingsPartName_.empty()) package.xml(settingsPartName_);
+    index();  // a body that cannot be read fails here, at opening
 }
 
 void DocumentCore::requireOpen() const {

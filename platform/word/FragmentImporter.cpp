@@ -239,19 +239,34 @@ void moveContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before
     }
 }
 
-void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool endsWithMark) {
+std::vector<pugi::xml_node> blockList(pugi::xml_node blocks) {
     std::vector<pugi::xml_node> list;
     for (pugi::xml_node block : blocks.children())
         if (block.type() == pugi::node_element) list.push_back(block);
+    return list;
+}
+
+// A fragment of part of one paragraph goes in among the runs; anything else needs a paragraph.
+bool isInline(const std::vector<pugi::xml_node>& list, bool endsWithMark) {
+    return list.size() == 1 && named(list[0], "w:p") && !endsWithMark;
+}
+
+void checkPastePoint(InsertionPoint point, bool inlineOnly) {
+    if (named(point.parent, "w:tr")) throw WordError(WordError::Kind::BadArgument, "nothing can be pasted at a row end");
+    if (!inlineOnly && !named(point.parent, "w:p"))
+        throw WordError(WordError::Kind::BadArgument, "paragraphs cannot be pasted inside a hyperlink or content control");
+}
+
+void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool endsWithMark) {
+    std::vector<pugi::xml_node> list = blockList(blocks);
     if (list.empty()) return;
     InsertionPoint point = TextEditor(core).pointAt(pos);
-    if (list.size() == 1 && named(list[0], "w:p") && !endsWithMark) {
-        if (named(point.parent, "w:tr")) throw WordError(WordError::Kind::BadArgument, "nothing can be pasted at a row end");
+    checkPastePoint(point, isInline(list, endsWithMark));
+    if (isInline(list, endsWithMark)) {
         moveContent(list[0], point.parent, point.before);
         return;
     }
     pugi::xml_node paragraph = point.parent;
-    if (!named(paragraph, "w:p")) throw WordError(WordError::Kind::BadArgument, "paragraphs cannot be pasted here");
     pugi::xml_node head = TextEditor::splitParagraph(point);
     std::size_t next = 0;
     if (hasContent(head) && named(list[0], "w:p")) {
@@ -279,6 +294,9 @@ long pasteFragment(DocumentCore& core, long pos, const Fragment& fragment) {
     copy.append_copy(fragment.body());
     pugi::xml_node blocks = copy.document_element();
     long before = core.index().length;
+    // Refuse an impossible place before anything is brought over.
+    checkPastePoint(TextEditor(core).pointAt(pos), isInline(blockList(blocks), fragment.endsWithMark));
+    core.contentChanged();
     importStyles(core, fragment, blocks);
     importNumbering(core, fragment, blocks);
     importRelationships(core, fragment, blocks);

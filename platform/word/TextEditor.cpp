@@ -223,6 +223,8 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
     InsertionPoint point = pointAt(start);
     core_.contentChanged();
     if (named(point.parent, "w:tr") && !value.empty()) refuse("text cannot stand at the end of a table row");
+    if (value.find('\r') != std::string::npos && !named(point.parent, "w:p"))
+        refuse("a paragraph cannot be broken inside a hyperlink or content control");
 
     const BodyIndex& x = core_.index();
     if (!formatRun) formatRun = formatSourceAt(start, end);
