@@ -3,7 +3,7 @@
 #include "platform/word/Fragment.h"
 
 #include "platform/word/DocumentCore.h"
-#include "platform/word/EditableBody.h"
+#include "platform/word/ScratchBody.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
 
