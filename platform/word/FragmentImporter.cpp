@@ -228,17 +228,6 @@ bool hasContent(pugi::xml_node paragraph) {
     return false;
 }
 
-void moveContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before) {
-    for (pugi::xml_node child = from.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (!named(child, "w:pPr")) {
-            if (before) into.insert_move_before(child, before);
-            else into.append_move(child);
-        }
-        child = next;
-    }
-}
-
 std::vector<pugi::xml_node> blockList(pugi::xml_node blocks) {
     std::vector<pugi::xml_node> list;
     for (pugi::xml_node block : blocks.children())
@@ -263,14 +252,14 @@ void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool ends
     InsertionPoint point = TextEditor(core).pointAt(pos);
     checkPastePoint(point, isInline(list, endsWithMark));
     if (isInline(list, endsWithMark)) {
-        moveContent(list[0], point.parent, point.before);
+        TextEditor::moveParagraphContent(list[0], point.parent, point.before);
         return;
     }
     pugi::xml_node paragraph = point.parent;
     pugi::xml_node head = TextEditor::splitParagraph(point);
     std::size_t next = 0;
     if (hasContent(head) && named(list[0], "w:p")) {
-        moveContent(list[0], head, {});
+        TextEditor::moveParagraphContent(list[0], head, {});
         next = 1;
     } else {
         head.parent().remove_child(head);
@@ -280,7 +269,7 @@ void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool ends
         bool last = next + 1 == list.size();
         if (last && !endsWithMark && named(list[next], "w:p")) {
             pugi::xml_node properties = paragraph.child("w:pPr");
-            moveContent(list[next], paragraph, properties ? properties.next_sibling() : paragraph.first_child());
+            TextEditor::moveParagraphContent(list[next], paragraph, properties ? properties.next_sibling() : paragraph.first_child());
         } else {
             container.insert_move_before(list[next], paragraph);
         }

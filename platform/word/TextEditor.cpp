@@ -105,6 +105,17 @@ pugi::xml_node TextEditor::splitParagraph(InsertionPoint point) {
     return first;
 }
 
+void TextEditor::moveParagraphContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before) {
+    for (pugi::xml_node child = from.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (!named(child, "w:pPr")) {
+            if (before) into.insert_move_before(child, before);
+            else into.append_move(child);
+        }
+        child = next;
+    }
+}
+
 InsertionPoint TextEditor::pointAt(long pos) {
     const BodyIndex& x = core_.index();
     std::size_t i = x.atomAt(pos);
@@ -252,14 +263,7 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
         pugi::xml_node p = *it;
         pugi::xml_node next = p.next_sibling("w:p");
         pugi::xml_node anchor = next.child("w:pPr") ? next.child("w:pPr").next_sibling() : next.first_child();
-        for (pugi::xml_node child = p.first_child(); child;) {
-            pugi::xml_node following = child.next_sibling();
-            if (!named(child, "w:pPr")) {
-                if (anchor) next.insert_move_before(child, anchor);
-                else next.append_move(child);
-            }
-            child = following;
-        }
+        moveParagraphContent(p, next, anchor);
         // Markers between the two paragraphs move into the surviving one.
         for (pugi::xml_node between = p.next_sibling(); between && between != next;) {
             pugi::xml_node following = between.next_sibling();

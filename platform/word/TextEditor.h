@@ -39,6 +39,8 @@ public:
     // Moves what stands before the point into a new paragraph before the point's paragraph,
     // which keeps its section properties. Returns the new paragraph.
     static pugi::xml_node splitParagraph(InsertionPoint point);
+    // Moves every child of `from` but its properties into `into`, before `before` (or at the end).
+    static void moveParagraphContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before);
     // The text with line ends made "\r"; throws for characters that a document cannot hold.
     static std::string normalized(std::string_view text);
 

@@ -11,44 +11,42 @@ namespace word {
 namespace {
 
 // An outline: a styled heading in a list, a bookmark the target also has, a picture part.
+// Puts the addition just before the closing text of the part.
+void patch(Package& package, const std::string& part, const std::string& before, const std::string& addition) {
+    std::string bytes = package.bytes(part);
+    bytes.insert(bytes.find(before), addition);
+    package.setBytes(part, bytes);
+}
+
 Package outlinePackage() {
     DocumentBuilder builder;
     builder.paragraph().text("Outline heading").bookmark("bmkA", "clash");
     builder.paragraph().text("Outline body", {.italic = true});
     Package package = builder.package();
-    std::string main = package.bytes("word/document.xml");
-    auto heading = main.find("<w:p>");
-    main.replace(heading, 5,
-                 "<w:p><w:pPr><w:pStyle w:val=\"OutlineHeading\"/><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"5\"/>"
-                 "</w:numPr></w:pPr><w:hyperlink r:id=\"rIdLink\"/><w:r><w:drawing><wp:inline><wp:extent cx=\"1\" cy=\"1\"/>"
-                 "<wp:docPr id=\"1\" name=\"pic\"/><a:graphic><a:graphicData><a:blip r:embed=\"rIdPic\"/></a:graphicData>"
-                 "</a:graphic></wp:inline></w:drawing></w:r>");
-    package.setBytes("word/document.xml", main);
-    std::string styles = package.bytes("word/styles.xml");
-    styles.replace(styles.find("</w:styles>"), 11,
-                   "<w:style w:type=\"paragraph\" w:styleId=\"OutlineHeading\"><w:name w:val=\"Outline Heading\"/>"
-                   "<w:basedOn w:val=\"OutlineBase\"/><w:rPr><w:b/></w:rPr></w:style>"
-                   "<w:style w:type=\"paragraph\" w:styleId=\"OutlineBase\"><w:name w:val=\"Outline Base\"/></w:style>"
-                   "</w:styles>");
-    package.setBytes("word/styles.xml", styles);
+    const std::string relationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    patch(package, "word/document.xml", "<w:r>",
+          "<w:pPr><w:pStyle w:val=\"OutlineHeading\"/><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"5\"/></w:numPr>"
+          "</w:pPr><w:hyperlink r:id=\"rIdLink\"/><w:r><w:drawing><wp:inline><wp:extent cx=\"1\" cy=\"1\"/>"
+          "<wp:docPr id=\"1\" name=\"pic\"/><a:graphic><a:graphicData><a:blip r:embed=\"rIdPic\"/></a:graphicData>"
+          "</a:graphic></wp:inline></w:drawing></w:r>");
+    patch(package, "word/styles.xml", "</w:styles>",
+          "<w:style w:type=\"paragraph\" w:styleId=\"OutlineHeading\"><w:name w:val=\"Outline Heading\"/>"
+          "<w:basedOn w:val=\"OutlineBase\"/><w:rPr><w:b/></w:rPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"OutlineBase\"><w:name w:val=\"Outline Base\"/></w:style>");
     package.setBytes("word/numbering.xml",
                      "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                      "<w:abstractNum w:abstractNumId=\"3\"><w:nsid w:val=\"11111111\"/><w:lvl w:ilvl=\"0\">"
                      "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
                      "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"3\"/></w:num></w:numbering>");
     package.setBytes("word/media/image1.png", std::string("\x89PNG-bytes", 10));
-    std::string rels = package.bytes("word/_rels/document.xml.rels");
-    rels.replace(rels.find("</Relationships>"), 16,
-                 "<Relationship Id=\"rIdNum\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering\" Target=\"numbering.xml\"/>"
-                 "<Relationship Id=\"rIdPic\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/image1.png\"/>"
-                 "<Relationship Id=\"rIdLink\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" Target=\"https://example.org/\" TargetMode=\"External\"/>"
-                 "</Relationships>");
-    package.setBytes("word/_rels/document.xml.rels", rels);
-    std::string types = package.bytes("[Content_Types].xml");
-    types.replace(types.find("</Types>"), 8,
-                  "<Default Extension=\"png\" ContentType=\"image/png\"/><Override PartName=\"/word/numbering.xml\" "
-                  "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/></Types>");
-    package.setBytes("[Content_Types].xml", types);
+    patch(package, "word/_rels/document.xml.rels", "</Relationships>",
+          "<Relationship Id=\"rIdNum\" Type=\"" + relationship + "numbering\" Target=\"numbering.xml\"/>"
+          "<Relationship Id=\"rIdPic\" Type=\"" + relationship + "image\" Target=\"media/image1.png\"/>"
+          "<Relationship Id=\"rIdLink\" Type=\"" + relationship + "hyperlink\" Target=\"https://example.org/\" "
+          "TargetMode=\"External\"/>");
+    patch(package, "[Content_Types].xml", "</Types>",
+          "<Default Extension=\"png\" ContentType=\"image/png\"/><Override PartName=\"/word/numbering.xml\" "
+          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>");
     return package;
 }
 
