@@ -2,6 +2,7 @@
 #include "platform/word/Range.h"
 
 #include "platform/word/Clipboard.h"
+#include "platform/word/Colors.h"
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FormField.h"
 #include "platform/word/Fragment.h"
@@ -144,6 +145,20 @@ Table Range::table(long number) const {
     if (number < 1 || number > static_cast<long>(found.size()))
         throw WordError(WordError::Kind::NotFound, "the range holds no table " + std::to_string(number));
     return Table(core_, x.tables[found[static_cast<std::size_t>(number - 1)]].node.internal_object());
+}
+
+int Range::highlightColorIndex() const {
+    check();
+    const BodyIndex& x = core_->index();
+    int found = -1;
+    for (std::size_t i = x.atomAt(start_); i < x.atoms.size() && x.atoms[i].start < end_; ++i) {
+        if (x.atoms[i].kind != AtomKind::Text) continue;
+        pugi::xml_node highlight = x.atoms[i].node.parent().child("w:rPr").child("w:highlight");
+        int index = highlightIndex(highlight.attribute("w:val").value());
+        if (found >= 0 && index != found) return kMixed;
+        found = index;
+    }
+    return std::max(found, 0);
 }
 
 void Range::setLineSpacingRule(int rule) {

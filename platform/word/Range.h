@@ -48,6 +48,10 @@ public:
     long shapeCount() const;   // floating shapes anchored in the range
     Table table(long number) const;  // 1-based among tableCount()
 
+    // The highlight of the range's text as a colour index; kMixed when it differs within it.
+    static constexpr int kMixed = 9999999;
+    int highlightColorIndex() const;
+
     // Line spacing rule of the range's paragraphs (0 single, 1 one and a half, 2 double).
     void setLineSpacingRule(int rule);
 

@@ -116,6 +116,8 @@ TEST(DocumentTest, FormFieldsByIndexAndName) {
     EXPECT_EQ(fixed.highlightColorIndex(), 8);
     fixed.setResult("kept");  // the highlight belongs to the result and stays
     EXPECT_EQ(fixed.highlightColorIndex(), 8);
+    EXPECT_EQ(fixed.range().highlightColorIndex(), 8);
+    EXPECT_EQ(document.range(fixed.range().start() - 7, fixed.range().end()).highlightColorIndex(), Range::kMixed);
     fixed.setEnabled(true);
     EXPECT_TRUE(document.formField(2).enabled());
 
