@@ -139,6 +139,7 @@ InsertionPoint TextEditor::pointAt(long pos) {
 }
 
 std::string TextEditor::normalized(std::string_view text) {
+    if (!isStorableUtf8(text)) refuse("the text is not well-formed UTF-8");
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

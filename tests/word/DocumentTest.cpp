@@ -79,7 +79,12 @@ TEST(DocumentTest, ReplacementKeepsTheFirstRunsFormatting) {
     });
     ASSERT_TRUE(t);
     EXPECT_TRUE(t.parent().child("w:rPr").child("w:i"));
-    EXPECT_EQ(failureOf([&] { a.setText("bad\x01"); }), WordError::Kind::BadArgument);
+    for (const char* bad : {"bad\x01", "\xD5\xC5", "\xED\xA0\x80", "\xC0\xAF", "cut \xE5\xBC"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(failureOf([&] { a.setText(bad); }), WordError::Kind::BadArgument);
+        EXPECT_EQ(failureOf([&] { document.control("lblPrj_XML").setCaption(bad); }), WordError::Kind::BadArgument);
+    }
+    EXPECT_EQ(a.text(), "new <&> text");
 }
 
 TEST(DocumentTest, RangesThatCutStructuresAreRefused) {
