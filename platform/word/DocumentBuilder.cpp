@@ -6,6 +6,7 @@
 #include "platform/word/Colors.h"
 #include "platform/word/TextBox.h"
 #include "platform/word/TextEditor.h"
+#include "platform/word/Utf16.h"
 #include "platform/word/WordError.h"
 
 #include <cmath>
@@ -225,7 +226,8 @@ DocumentBuilder& DocumentBuilder::bookmark(const std::string& name, const std::s
 }
 
 DocumentBuilder& DocumentBuilder::formField(const FormFieldOptions& options) {
-    if (options.name.size() > 20 * 3) throw WordError(WordError::Kind::BadArgument, "the form field name is too long");
+    if (utf16Length(options.name) > 20)
+        throw WordError(WordError::Kind::BadArgument, "the form field name \"" + options.name + "\" is longer than 20 characters");
     pugi::xml_node p = currentParagraph();
     pugi::xml_node data = fieldCharRun(p, "begin", options.format).child("w:fldChar").append_child("w:ffData");
     setValue(data, "w:name", options.name);
