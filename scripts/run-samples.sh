@@ -9,8 +9,9 @@ tool=build/samples/codetable/codetable
 data=build/samples/Const2013.dat
 echo "== Built $data from samples/codetables"
 for t in 1 4 10 18 19 21 22; do
-  echo "== table $t"
-  "$tool" dump "$data" "$t" | head -n 8
+  echo "== table $t (first records)"
+  # sed reads to the end, so the tool never writes into a closed pipe.
+  "$tool" dump "$data" "$t" | sed -n '1,8p'
 done
 echo "== lookup of organisation 51027501"
 "$tool" lookup "$data" 7 51027501 --by code
