@@ -2,6 +2,8 @@
 // "lblPrj_XML1", the year printed "200", form fields, labels and body text filled in.
 #include "samples/template/OlderSample.h"
 
+#include "data/BudgetItemTable.h"
+
 namespace zarva::tmpl {
 
 namespace {
@@ -70,27 +72,18 @@ const char* const kInvestigators =
     "</investigator>"
     "</investigators>";
 
-struct BudgetLine {
-    const char* amount;
-    const char* remark;
-};
-
 // Amounts of the 24 budget items in table order; the sums agree and stay within the caps.
-const BudgetLine kBudget[] = {
+const BudgetEntry kBudget[] = {
     {"24.5", ""}, {"10", ""}, {"4", "土壤与水样测试"}, {"1", ""}, {"3", "野外观测差旅"}, {"1.5", "论文发表"},
     {"0.5", ""}, {"6", ""}, {"5.5", "试剂与耗材"}, {"0.5", ""}, {"5", ""}, {"5", "径流自记仪"}, {"0", ""},
     {"0", ""}, {"3.5", "合作单位模型研究"}, {"2", ""}, {"1.2", "参加国际会议"}, {"0.8", "邀请境外专家"},
     {"4", "研究生劳务"}, {"1.5", ""}, {"32", ""}, {"0", ""}, {"5", "学校配套"}, {"5", ""},
 };
 
+// The budget record as the check pass writes it, without its declaration, to stand inside the store.
 std::string budgets() {
-    std::string xml = "<prp_budgets>";
-    for (const BudgetItem& item : budgetItems()) {
-        const BudgetLine& line = kBudget[item.n - 1];
-        xml += "<prp_budget item_no='" + item.itemNo + "' item_name='" + item.name + "' parent_no='" + item.parentNo +
-               "' amount='" + line.amount + "' remark='" + line.remark + "' />";
-    }
-    return xml + "</prp_budgets>";
+    std::string record = BudgetRecord([](int n) { return kBudget[n - 1]; });
+    return record.substr(record.find("<prp_budgets"));
 }
 
 TemplateValues values() {
@@ -141,7 +134,7 @@ TemplateValues values() {
         {"ffdMmb_drcanno", "1"},
         {"ffdMmb_mscanno", "1"},
     };
-    for (const BudgetItem& item : budgetItems()) {
+    for (const BudgetItem& item : BudgetItemTable) {
         v["budget" + std::to_string(item.n)] = kBudget[item.n - 1].amount;
         v["bgt_desc" + std::to_string(item.n)] = kBudget[item.n - 1].remark;
     }

@@ -2,6 +2,8 @@
 // protected for forms with the fixed document password.
 #include "samples/template/ProposalTemplate.h"
 
+#include "data/BudgetItemTable.h"
+
 namespace zarva::tmpl {
 
 namespace {
@@ -88,9 +90,9 @@ void budget(LayoutWriter& w) {
     heading(w);
     w.line("（金额单位：万元）", {}, {.alignment = "right"});
     std::vector<LayoutRow> rows{budgetTableHeader()};
-    for (const BudgetItem& item : budgetItems()) {
+    for (const BudgetItem& item : BudgetItemTable) {
         std::string n = std::to_string(item.n);
-        rows.push_back({item.itemNo, item.name, "{budget" + n + "}", "{bgt_desc" + n + "}"});
+        rows.push_back({std::string(item.itemNo), std::string(item.itemName), "{budget" + n + "}", "{bgt_desc" + n + "}"});
     }
     w.table(rows, budgetTableWidths(), {});
 }

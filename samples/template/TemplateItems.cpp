@@ -2,6 +2,8 @@
 // the layout rows that place them.
 #include "samples/template/TemplateItems.h"
 
+#include "data/BudgetItemTable.h"
+
 #include <algorithm>
 
 namespace zarva::tmpl {
@@ -143,32 +145,6 @@ const std::vector<FieldItem> kNamedFields = {
     {"ffdMmb_mscanno", 4, false},
 };
 
-const std::vector<BudgetItem> kBudgetItems = {
-    {1, "01", "研究经费", ""},
-    {2, "0101", "科研业务费", "01"},
-    {3, "010101", "测试/计算/分析费", "0101"},
-    {4, "010102", "能源/动力费", "0101"},
-    {5, "010103", "会议费/差旅费", "0101"},
-    {6, "010104", "出版物/文献/信息传播事务费", "0101"},
-    {7, "010105", "其它", "0101"},
-    {8, "0102", "实验材料费", "01"},
-    {9, "010201", "原材料/试剂/药品购置费", "0102"},
-    {10, "010202", "其它", "0102"},
-    {11, "0103", "仪器设备费", "01"},
-    {12, "010301", "购置", "0103"},
-    {13, "010302", "试制", "0103"},
-    {14, "0104", "实验室改装费", "01"},
-    {15, "0105", "协作费", "01"},
-    {16, "02", "国际合作与交流费", ""},
-    {17, "0201", "项目组成员出国合作交流", "02"},
-    {18, "0202", "境外专家来华合作交流", "02"},
-    {19, "03", "劳务费", ""},
-    {20, "04", "管理费", ""},
-    {21, "05", "合计", ""},
-    {22, "06", "国家其他计划资助经费", ""},
-    {23, "07", "其他经费资助(含部门匹配)", ""},
-    {24, "08", "其他经费来源合计", ""},
-};
 
 const std::vector<LayoutRow> kCoverRows = {
     {"申 请 代 码", "{bmkPrj_DisNoName}"},
@@ -252,7 +228,7 @@ const std::vector<std::string> kSignatureLines = {
 std::vector<TemplateItem> collectItems() {
     std::vector<TemplateItem> items = kNamedItems;
     for (const ControlItem& control : kControls) items.push_back({control.name, control.kind, control.section});
-    for (const BudgetItem& budget : kBudgetItems) {
+    for (const BudgetItem& budget : BudgetItemTable) {
         items.push_back({"budget" + std::to_string(budget.n), K::FormField, 5});
         items.push_back({"bgt_desc" + std::to_string(budget.n), K::FormField, 5});
     }
@@ -262,7 +238,7 @@ std::vector<TemplateItem> collectItems() {
 
 std::vector<FieldItem> collectFields() {
     std::vector<FieldItem> fields = kNamedFields;
-    for (const BudgetItem& budget : kBudgetItems) {
+    for (const BudgetItem& budget : BudgetItemTable) {
         fields.push_back({"budget" + std::to_string(budget.n), 12, false});
         fields.push_back({"bgt_desc" + std::to_string(budget.n), 0, false});
     }
@@ -279,7 +255,6 @@ const T* findByName(const std::vector<T>& items, const std::string& name) {
 
 const std::vector<SectionItem>& templateSections() { return kSections; }
 const std::vector<ControlItem>& templateControls() { return kControls; }
-const std::vector<BudgetItem>& budgetItems() { return kBudgetItems; }
 
 const std::vector<FieldItem>& templateFields() {
     static const std::vector<FieldItem> fields = collectFields();

@@ -51,13 +51,6 @@ struct FieldItem {
     bool staysDisabled;  // highlight colour index 8: the system fills it, the applicant never types it
 };
 
-struct BudgetItem {
-    int n;
-    std::string itemNo;
-    std::string name;
-    std::string parentNo;
-};
-
 // One text per cell. "{name}" places the named item, "{=text}" writes text kept off the printed
 // page, "{:decade}" the first three digits of the year as the template prints them. A row with
 // fewer cells than the table spans its last cell over the rest; an empty first cell continues
@@ -67,7 +60,6 @@ using LayoutRow = std::vector<std::string>;
 const std::vector<SectionItem>& templateSections();
 const std::vector<ControlItem>& templateControls();
 const std::vector<FieldItem>& templateFields();
-const std::vector<BudgetItem>& budgetItems();
 // Every named item of the template (bookmarks, form fields, labels, buttons) with its section.
 const std::vector<TemplateItem>& templateItems();
 const TemplateItem* findItem(const std::string& name);
@@ -83,7 +75,7 @@ const std::vector<LayoutRow>& basicInformationRows();
 const LayoutRow& memberTableHeader();
 const std::vector<int>& memberTableWidths();
 const std::vector<LayoutRow>& headCountRows();
-// Section 5: the budget table's header (its rows come from budgetItems()).
+// Section 5: the budget table's header (its rows are those of BudgetItemTable).
 const LayoutRow& budgetTableHeader();
 const std::vector<int>& budgetTableWidths();
 // Section 9: the check page and its member table (rows 1–10, 5 columns).

@@ -1,6 +1,8 @@
 // The generated proposal template holds every item the system reaches, where the system expects it.
 #include "samples/template/TemplateItems.h"
 
+#include "data/BudgetItemTable.h"
+
 #include "platform/word/WordError.h"
 
 #include "TemplateFixture.h"
@@ -122,11 +124,11 @@ TEST(ProposalTemplateTest, BudgetFieldsStandInTheRowsOfTheirItems) {
     word::Range first = document.formField("budget1").range();
     ASSERT_EQ(first.tableCount(), 1);
     word::Table table = first.table(1);
-    ASSERT_EQ(table.rowCount(), static_cast<long>(budgetItems().size()) + 1);
-    for (const BudgetItem& item : budgetItems()) {
+    ASSERT_EQ(table.rowCount(), static_cast<long>(BudgetItemTable.size()) + 1);
+    for (const BudgetItem& item : BudgetItemTable) {
         long row = item.n + 1;
         std::string name = table.cell(row, 2).range().text();
-        EXPECT_EQ(name.substr(0, name.find('\r')), item.name) << item.n;
+        EXPECT_EQ(name.substr(0, name.find('\r')), item.itemName) << item.n;
         std::string n = std::to_string(item.n);
         EXPECT_TRUE(test::within(document.formField("budget" + n).range().start(), table.cell(row, 3).range())) << n;
         EXPECT_TRUE(test::within(document.formField("bgt_desc" + n).range().start(), table.cell(row, 4).range())) << n;

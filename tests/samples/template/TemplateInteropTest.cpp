@@ -1,30 +1,22 @@
 // The generated template and the older sample open in another word processor, whose PDF export
 // shows their texts and the captions of their labels and buttons.
+#include "tests/support/ShellCommand.h"
+
 #include "TemplateFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
 namespace zarva::tmpl {
 namespace {
 
-std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
-
-bool installed(const char* program) { return !run(std::string("command -v ") + program).empty(); }
+using zarva::test::installed;
+using zarva::test::runCommand;
 
 TEST(TemplateInteropTest, PdfExportShowsTextsAndCaptions) {
     if (!installed("soffice") || !installed("pdftotext")) GTEST_SKIP() << "soffice or pdftotext is not installed";
     const test::GeneratedFiles& files = test::GeneratedFiles::get();
     std::string out = files.folder() + "/pdf";
-    std::string log = run("cd '" + files.folder() + "' && timeout 300 soffice -env:UserInstallation=file://" +
+    std::string log = runCommand("cd '" + files.folder() + "' && timeout 300 soffice -env:UserInstallation=file://" +
                           files.folder() + "/profile --headless --convert-to pdf --outdir '" + out + "' '" +
                           files.templatePath() + "' '" + files.olderPath() + "' 2>&1");
     struct Case {
@@ -40,7 +32,7 @@ TEST(TemplateInteropTest, PdfExportShowsTextsAndCaptions) {
     for (const Case& c : cases) {
         std::string pdf = out + "/" + c.pdf;
         ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
-        std::string text = run("pdftotext '" + pdf + "' - 2>&1");
+        std::string text = runCommand("pdftotext '" + pdf + "' - 2>&1");
         for (const std::string& expected : c.texts)
             EXPECT_NE(text.find(expected), std::string::npos) << c.pdf << ": " << expected;
     }
