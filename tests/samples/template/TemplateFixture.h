@@ -7,6 +7,7 @@
 #include "samples/template/OutlineFiles.h"
 #include "samples/template/ProposalTemplate.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
