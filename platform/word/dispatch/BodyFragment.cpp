@@ -25,6 +25,14 @@ pugi::xml_node blockOf(pugi::xml_node node)
     return node;
 }
 
+// The child of the body that holds node.
+pugi::xml_node topBlockOf(pugi::xml_node node)
+{
+    while (node.parent() && !named(node.parent(), "w:body"))
+        node = node.parent();
+    return node;
+}
+
 pugi::xml_node paragraphOf(pugi::xml_node node)
 {
     while (node && !named(node, "w:p"))
@@ -151,12 +159,11 @@ BodyFragment BodyFragment::of(const Range& range)
     const BodyIndex& x = core.index();
     fragment.blocks_ = std::make_shared<pugi::xml_document>();
     pugi::xml_node root = fragment.blocks_->append_child("fragment");
-    pugi::xml_node previous;
+    std::set<const void*> taken;
     for (std::size_t i = x.atomAt(range.start()); i < x.atoms.size() && x.atoms[i].start < range.end(); ++i) {
-        const pugi::xml_node block = blockOf(x.atoms[i].node);
-        if (block != previous)
+        const pugi::xml_node block = topBlockOf(x.atoms[i].node);
+        if (taken.insert(block.internal_object()).second)
             root.append_copy(block);
-        previous = block;
     }
     dropSectionBreaks(root);
     fragment.source_ = range.core();

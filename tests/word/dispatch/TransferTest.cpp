@@ -1,0 +1,94 @@
+// Copy, Paste and InsertFile: text and whole paragraphs carried within and between documents.
+#include "tests/word/dispatch/DispatchFixture.h"
+
+#include "platform/word/dispatch/Clipboard.h"
+#include "tests/com/FailureOf.h"
+
+namespace word::dispatch::test {
+namespace {
+
+using com::Dispatch;
+using com::test::failureOf;
+
+class TransferTest : public DispatchTest {
+protected:
+    ~TransferTest() override { Clipboard::instance().clear(); }
+
+    // A package of two paragraphs, one of them bookmarked, and a table.
+    std::string outlineFile()
+    {
+        DocumentBuilder b;
+        b.paragraph().text("一、立项依据", {.bold = true});
+        b.paragraph().bookmark("bmkOutline", "研究内容");
+        b.beginTable(1, 2).cell(1, 2).text("t12").endTable();
+        b.paragraph().text("end");
+        const std::string path = file("outline.dat");
+        b.save(path);
+        return path;
+    }
+
+    Dispatch section(int number) const { return doc.get("Sections").call("Item", {number}).get("Range"); }
+};
+
+TEST_F(TransferTest, CopyAndPasteTextWithinAParagraph)
+{
+    bookmarkRange("bmkA").call("Copy");
+    bookmarkRange("bmkFree").call("Paste");
+    EXPECT_EQ(bookmarkRange("bmkFree").get("Text").toText(), "alpha");
+}
+
+TEST_F(TransferTest, PasteWithNothingCopiedFails)
+{
+    std::string message;
+    EXPECT_EQ(failureOf([&] { bookmarkRange("bmkFree").call("Paste"); }, &message), com::E_INVALIDARG);
+    EXPECT_NE(message.find("clipboard"), std::string::npos) << message;
+}
+
+TEST_F(TransferTest, InsertFilePutsThePackageBodyAtTheRange)
+{
+    const std::string path = outlineFile();
+    Dispatch target = bookmarkRange("bmkFree");
+    target.call("InsertFile", {path, com::Variant::missing(), false, com::Variant::missing(), false});
+
+    const std::string text = section(2).get("Text").toText();
+    EXPECT_NE(text.find("Free: \r一、立项依据\r研究内容\r"), std::string::npos) << text;
+    EXPECT_EQ(section(2).get("Tables").get("Count").toInt(), 1);
+    EXPECT_TRUE(doc.get("Bookmarks").call("Exists", {"bmkOutline"}).toBool());
+    EXPECT_EQ(doc.get("Sections").get("Count").toInt(), 2);
+    doc.call("Save");
+    Dispatch reopened(openDocumentDispatch(file("proposal.docx")));
+    EXPECT_EQ(reopened.get("Bookmarks").call("Item", {"bmkOutline"}).get("Range").get("Text").toText(), "研究内容");
+}
+
+TEST_F(TransferTest, InsertFileIntoProtectedTextFailsAndChangesNothing)
+{
+    const std::string before = section(1).get("Text").toText();
+    doc.call("Protect", {2, true, "pw"});
+    EXPECT_EQ(failureOf([&] { bookmarkRange("bmkA").call("InsertFile", {outlineFile()}); }), com::E_ACCESSDENIED);
+    EXPECT_EQ(section(1).get("Text").toText(), before);
+    EXPECT_NE(failureOf([&] { bookmarkRange("bmkA").call("InsertFile", {file("missing.dat")}); }), com::S_OK);
+}
+
+TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
+{
+    const Dispatch source = bookmarkRange("bmkTbl");
+    source.call("Copy");
+
+    DocumentBuilder b;
+    b.paragraph().text("Head");
+    b.paragraph().text("Body");
+    Dispatch other(documentDispatch(b.document(file("other.docx"))));
+    Dispatch body = other.get("Content");
+    body.put("Start", 5);
+    body.put("End", 9);
+    body.call("Paste");
+
+    const std::string text = other.get("Content").get("Text").toText();
+    EXPECT_NE(text.find("Team:\r"), std::string::npos) << text;
+    EXPECT_EQ(other.get("Tables").get("Count").toInt(), 1);
+    EXPECT_EQ(other.get("Tables").call("Item", {1}).call("Cell", {2, 3}).get("Range").get("Text").toText(), "r2c3\r\a");
+    EXPECT_EQ(text.find("Body"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace word::dispatch::test
