@@ -111,6 +111,35 @@ void renumberBookmarks(pugi::xml_node root, const BodyIndex& target)
         node.parent().remove_child(node);
 }
 
+// Empties [start, end): paragraphs and tables that lie wholly inside go as blocks (the text editor
+// does not take tables), what remains of partly covered paragraphs through the text editor. A
+// paragraph that ends a section stays, as its break does.
+void clearRange(DocumentCore& core, long start, long end)
+{
+    const BodyIndex& x = core.index();
+    std::map<const void*, std::pair<long, long>> spans;
+    std::vector<pugi::xml_node> order;
+    for (const Atom& atom : x.atoms) {
+        const pugi::xml_node block = topBlockOf(atom.node);
+        auto [span, added] = spans.try_emplace(block.internal_object(), atom.start, atom.start + atom.length);
+        if (added)
+            order.push_back(block);
+        span->second.second = atom.start + atom.length;
+    }
+    long removed = 0;
+    for (pugi::xml_node block : order) {
+        const auto [first, last] = spans[block.internal_object()];
+        if (first >= start && last <= end && !block.child("w:pPr").child("w:sectPr")) {
+            removed += last - first;
+            block.parent().remove_child(block);
+        }
+    }
+    if (removed > 0)
+        core.contentChanged();
+    if (end - removed > start)
+        TextEditor(core).replaceText(start, end - removed, "");
+}
+
 // Where blocks go in at pos: before the paragraph there, after it when pos is its mark, or
 // between the two halves of it split at pos.
 std::pair<pugi::xml_node, pugi::xml_node> placeAt(DocumentCore& core, long pos)
@@ -198,7 +227,7 @@ void BodyFragment::insertBlocks(Range& range) const
     DocumentCore& core = *range.core();
     const long start = range.start();
     core.requireEditable(start, range.end());
-    TextEditor(core).replaceText(start, range.end(), "");
+    clearRange(core, start, range.end());
 
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_copy(blocks_->document_element());

@@ -171,6 +171,11 @@ TEST_F(DocumentObjectTest, HandlesToGoneItemsFailClearly)
     std::string message;
     EXPECT_EQ(failureOf([&] { bookmark.get("Range"); }, &message), com::E_UNEXPECTED);
     EXPECT_NE(message.find("bmkFree"), std::string::npos) << message;
+
+    WordDocument closing = proposalBuilder().document();
+    Dispatch range = Dispatch(documentDispatch(closing)).get("Content");
+    closing.close();
+    EXPECT_EQ(failureOf([&] { range.get("Text"); }), com::E_UNEXPECTED);
 }
 
 TEST_F(DocumentObjectTest, RangeCountsAndFormats)

@@ -90,5 +90,35 @@ TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
     EXPECT_EQ(text.find("Body"), std::string::npos) << text;
 }
 
+// The repair and outline flows: a section's whole content, tables included, replaced by pasted
+// paragraphs and then by a file, while the section breaks around it stay.
+TEST_F(TransferTest, SectionContentReplacedByPasteAndByFile)
+{
+    DocumentBuilder b;
+    b.paragraph().text("S1");
+    b.endSection(false);
+    b.paragraph().text("Body1");
+    b.paragraph().text("Body2");
+    b.endSection(false);
+    b.paragraph().text("S3");
+    b.lastSectionProtected(false);
+    Dispatch other(documentDispatch(b.document(file("other.docx"))));
+    const auto sectionText = [&](int number) {
+        return other.get("Sections").call("Item", {number}).get("Range").get("Text").toText();
+    };
+
+    bookmarkRange("bmkTbl").call("Copy");
+    other.get("Sections").call("Item", {2}).get("Range").call("Paste");
+    EXPECT_EQ(sectionText(2), "Team:\rr1c1\r\a\r\a\r\a\r\a\r\a\r\ar2c3\r\a\r\a\f");
+
+    Dispatch body = other.get("Sections").call("Item", {2}).get("Range");
+    body.put("End", other.get("Sections").call("Item", {3}).get("Range").get("Start").toInt() - 1);
+    body.call("InsertFile", {outlineFile(), com::Variant::missing(), false, com::Variant::missing(), false});
+    EXPECT_EQ(sectionText(2), "一、立项依据\r研究内容\r\r\at12\r\a\r\aend\r\f");
+    EXPECT_EQ(sectionText(1), "S1\r\f");
+    EXPECT_EQ(sectionText(3), "S3\r");
+    EXPECT_EQ(other.get("Tables").get("Count").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace word::dispatch::test
