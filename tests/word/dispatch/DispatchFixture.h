@@ -6,11 +6,10 @@
 #include "platform/word/DocumentBuilder.h"
 #include "platform/word/dispatch/DocumentDispatch.h"
 #include "platform/word/dispatch/WordObject.h"
+#include "tests/word/WordFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace word::dispatch::test {
@@ -41,14 +40,7 @@ inline DocumentBuilder proposalBuilder()
 
 class DispatchTest : public ::testing::Test {
 protected:
-    DispatchTest()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "word-dispatch-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        doc = com::Dispatch(documentDispatch(proposalBuilder().document(file("proposal.docx"))));
-    }
-
-    ~DispatchTest() override { std::filesystem::remove_all(folder_); }
+    DispatchTest() : doc(documentDispatch(proposalBuilder().document(file("proposal.docx")))) {}
 
     // Every object handed out during the test has been released.
     void TearDown() override
@@ -57,14 +49,14 @@ protected:
         EXPECT_EQ(liveObjects().count(), 0);
     }
 
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    std::string file(const std::string& name) const { return folder_.file(name); }
 
     com::Dispatch bookmarkRange(const std::string& name) const
     {
         return doc.get("Bookmarks").call("Item", {name}).get("Range");
     }
 
-    std::filesystem::path folder_;
+    word::test::TempFolder folder_;
     com::Dispatch doc;
 };
 
