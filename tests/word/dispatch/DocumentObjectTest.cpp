@@ -223,5 +223,31 @@ TEST_F(DocumentObjectTest, SelectionMovesTypesAndReplaces)
               doc.get("Sections").call("Item", {2}).get("Range").get("Start").toInt());
 }
 
+// The print preparation of the member labels: a bookmark added at a collapsed selection beside a
+// shrunk label takes the label's text, and goes again on the way back to the screen look.
+TEST_F(DocumentObjectTest, BookmarkBesideAShrunkLabel)
+{
+    doc.call("UnProtect");
+    Dispatch label = doc.get("InlineShapes").call("Item", {1});
+    label.put("Width", 1).put("Height", 1);
+    EXPECT_DOUBLE_EQ(label.get("OLEFormat").get("Object").get("Width").toDouble(), 1);
+
+    Dispatch selection = doc.get("Application").get("Selection");
+    label.get("Range").call("Select");
+    selection.call("MoveRight", {1, 1});
+    doc.get("Bookmarks").call("Add", {"bmkTemp2", selection.get("Range")});
+    // The range grows over the text written into it; adding the bookmark again spans it.
+    Dispatch written = bookmarkRange("bmkTemp2");
+    written.put("Text", "王五");
+    doc.get("Bookmarks").call("Add", {"bmkTemp2", written});
+    bookmarkRange("bmkTemp2").get("ParagraphFormat").put("LineSpacingRule", 0);
+    EXPECT_EQ(bookmarkRange("bmkTemp2").get("Text").toText(), "王五");
+
+    bookmarkRange("bmkTemp2").put("Text", "");
+    doc.get("Bookmarks").call("Item", {"bmkTemp2"}).call("Delete");
+    EXPECT_FALSE(doc.get("Bookmarks").call("Exists", {"bmkTemp2"}).toBool());
+    EXPECT_EQ(label.get("Range").get("Text").toText(), "\x01");
+}
+
 }  // namespace
 }  // namespace word::dispatch::test
