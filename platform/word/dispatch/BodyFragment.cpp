@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <set>
 #include <vector>
 
@@ -58,13 +59,24 @@ bool refersToPart(pugi::xml_node node)
     return false;
 }
 
-// Content pointing at parts (pictures, embedded objects, links) of another package would point
-// nowhere here: a link keeps its text, anything else goes with its run.
+// Notes and comments live in parts of their own, numbered per package.
+bool refersToNote(pugi::xml_node node)
+{
+    static const char* const kNoteReferences[] = {"w:footnoteReference", "w:endnoteReference", "w:commentReference",
+                                                  "w:commentRangeStart", "w:commentRangeEnd"};
+    for (const char* name : kNoteReferences)
+        if (named(node, name))
+            return true;
+    return false;
+}
+
+// Content pointing at parts (pictures, embedded objects, links, notes) of another package would
+// point nowhere here: a link keeps its text, anything else goes with its run.
 void dropPartReferences(pugi::xml_node root)
 {
     std::vector<pugi::xml_node> referring;
     for (pugi::xpath_node found : root.select_nodes(".//*"))
-        if (refersToPart(found.node()))
+        if (refersToPart(found.node()) || refersToNote(found.node()))
             referring.push_back(found.node());
     for (pugi::xml_node node : referring) {
         if (named(node, "w:hyperlink")) {
@@ -79,6 +91,64 @@ void dropPartReferences(pugi::xml_node root)
         if (doomed.parent())
             doomed.parent().remove_child(doomed);
     }
+}
+
+// Drawings are numbered uniquely within a document.
+void renumberDrawings(pugi::xml_node root, const BodyIndex& target)
+{
+    long nextId = target.maxDrawingId + 1;
+    for (pugi::xpath_node found : root.select_nodes(".//wp:docPr"))
+        found.node().attribute("id").set_value(nextId++);
+}
+
+std::string prefixOf(const char* qualifiedName)
+{
+    const char* colon = std::strchr(qualifiedName, ':');
+    return colon == nullptr ? std::string() : std::string(qualifiedName, colon);
+}
+
+std::set<std::string> ignorablePrefixes(pugi::xml_node root)
+{
+    std::set<std::string> prefixes;
+    std::istringstream list(root.attribute("mc:Ignorable").value());
+    for (std::string prefix; list >> prefix;)
+        prefixes.insert(prefix);
+    return prefixes;
+}
+
+// Declares on the document element the namespaces the fragment uses and the document lacks, taken
+// from the document the fragment came from, so that the saved part stays well-formed; a prefix
+// the source let readers ignore stays ignorable.
+void declareNamespaces(pugi::xml_node root, pugi::xml_node targetElement, const std::map<std::string, std::string>& declared,
+                       const std::set<std::string>& ignorable)
+{
+    std::set<std::string> used;
+    for (pugi::xpath_node found : root.select_nodes(".//*")) {
+        used.insert(prefixOf(found.node().name()));
+        for (pugi::xml_attribute attribute : found.node().attributes())
+            used.insert(prefixOf(attribute.name()));
+    }
+    std::string addedIgnorable;
+    for (const std::string& prefix : used) {
+        const std::string attribute = "xmlns:" + prefix;
+        const auto source = declared.find(prefix);
+        if (prefix.empty() || prefix == "xmlns" || prefix == "xml" || targetElement.attribute(attribute.c_str())
+            || source == declared.end())
+            continue;
+        targetElement.append_attribute(attribute.c_str()).set_value(source->second.c_str());
+        if (ignorable.count(prefix) != 0)
+            addedIgnorable += " " + prefix;
+    }
+    if (addedIgnorable.empty())
+        return;
+    if (!targetElement.attribute("xmlns:mc") && declared.count("mc") != 0)
+        targetElement.append_attribute("xmlns:mc").set_value(declared.at("mc").c_str());
+    pugi::xml_attribute list = targetElement.attribute("mc:Ignorable");
+    if (!list)
+        list = targetElement.append_attribute("mc:Ignorable");
+    std::string joined = list.value();
+    joined += joined.empty() ? addedIgnorable.substr(1) : addedIgnorable;
+    list.set_value(joined.c_str());
 }
 
 // Bookmarks keep their names where the document has none of them, under fresh ids.
@@ -196,6 +266,7 @@ BodyFragment BodyFragment::of(const Range& range)
     }
     dropSectionBreaks(root);
     fragment.source_ = range.core();
+    fragment.keepNamespacesOf(core.body.parent());
     return fragment;
 }
 
@@ -210,7 +281,16 @@ BodyFragment BodyFragment::ofFile(const std::string& path)
         if (block.type() == pugi::node_element && !named(block, "w:sectPr"))
             root.append_copy(block);
     dropSectionBreaks(root);
+    fragment.keepNamespacesOf(body.parent());
     return fragment;
+}
+
+void BodyFragment::keepNamespacesOf(pugi::xml_node documentElement)
+{
+    for (pugi::xml_attribute attribute : documentElement.attributes())
+        if (std::strncmp(attribute.name(), "xmlns:", 6) == 0)
+            namespaces_[attribute.name() + 6] = attribute.value();
+    ignorable_ = ignorablePrefixes(documentElement);
 }
 
 void BodyFragment::insertInto(Range& range) const
@@ -232,8 +312,10 @@ void BodyFragment::insertBlocks(Range& range) const
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_copy(blocks_->document_element());
     renumberBookmarks(root, core.index());
+    renumberDrawings(root, core.index());
     if (source_.lock() != range.core())
         dropPartReferences(root);
+    declareNamespaces(root, core.body.parent(), namespaces_, ignorable_);
     const long lengthBefore = core.index().length;
     auto [parent, before] = placeAt(core, start);
     for (pugi::xml_node block : root.children())

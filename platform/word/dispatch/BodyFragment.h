@@ -4,7 +4,9 @@
 
 #include "platform/word/Range.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <pugixml.hpp>
@@ -35,10 +37,13 @@ public:
 private:
     BodyFragment() = default;
     void insertBlocks(Range& range) const;
+    void keepNamespacesOf(pugi::xml_node documentElement);
 
     std::string text_;
     std::shared_ptr<pugi::xml_document> blocks_;  // null for a fragment of text only
     std::weak_ptr<DocumentCore> source_;  // the document taken from; empty for a file
+    std::map<std::string, std::string> namespaces_;  // prefix → URI declared where it came from
+    std::set<std::string> ignorable_;                // prefixes its readers may ignore
 };
 
 }  // namespace word::dispatch

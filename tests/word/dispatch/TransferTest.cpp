@@ -90,6 +90,36 @@ TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
     EXPECT_EQ(text.find("Body"), std::string::npos) << text;
 }
 
+// A file from another word processor uses namespaces the document has not declared, a footnote and
+// a picture of its own package: the namespaces come along, the references to parts do not.
+TEST_F(TransferTest, InsertFileKeepsTheSavedPartWellFormed)
+{
+    DocumentBuilder b;
+    b.paragraph().text("Outline");
+    Package package = b.package();
+    pugi::xml_node root = package.xml("word/document.xml").document_element();
+    root.append_attribute("xmlns:zz") = "urn:example:zz";
+    root.append_attribute("xmlns:mc") = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+    root.append_attribute("mc:Ignorable") = "zz";
+    pugi::xml_node paragraph = root.child("w:body").child("w:p");
+    paragraph.append_attribute("zz:paraId") = "1A2B";
+    paragraph.append_child("w:r").append_child("w:footnoteReference").append_attribute("w:id") = 3;
+    paragraph.append_child("w:r").append_child("w:drawing").append_child("a:blip").append_attribute("r:embed") = "rId9";
+    package.markChanged("word/document.xml");
+    package.save(file("foreign.dat"));
+
+    bookmarkRange("bmkFree").call("InsertFile", {file("foreign.dat")});
+    doc.call("Save");
+
+    const std::string saved = Package::load(file("proposal.docx")).bytes("word/document.xml");
+    EXPECT_NE(saved.find("xmlns:zz=\"urn:example:zz\""), std::string::npos);
+    EXPECT_NE(saved.find("zz:paraId=\"1A2B\""), std::string::npos);
+    EXPECT_NE(saved.find("mc:Ignorable=\"zz\""), std::string::npos);
+    EXPECT_EQ(saved.find("footnoteReference"), std::string::npos);
+    EXPECT_EQ(saved.find("rId9"), std::string::npos);
+    EXPECT_NE(section(2).get("Text").toText().find("Outline\r"), std::string::npos);
+}
+
 // The repair and outline flows: a section's whole content, tables included, replaced by pasted
 // paragraphs and then by a file, while the section breaks around it stay.
 TEST_F(TransferTest, SectionContentReplacedByPasteAndByFile)
