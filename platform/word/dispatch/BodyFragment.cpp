@@ -156,13 +156,11 @@ void renumberBookmarks(pugi::xml_node root, const BodyIndex& target)
 {
     long nextId = target.maxBookmarkId + 1;
     std::map<std::string, std::string> idOf;
-    std::set<std::string> dropped;
     std::vector<pugi::xml_node> doomed;
     for (pugi::xpath_node found : root.select_nodes(".//w:bookmarkStart")) {
         pugi::xml_node start = found.node();
         const std::string oldId = start.attribute("w:id").value();
         if (target.bookmarkByName.count(start.attribute("w:name").value()) != 0) {
-            dropped.insert(oldId);
             doomed.push_back(start);
             continue;
         }
@@ -181,10 +179,30 @@ void renumberBookmarks(pugi::xml_node root, const BodyIndex& target)
         node.parent().remove_child(node);
 }
 
+// Bookmark markers of a block about to go are kept in `markers`, so that a bookmark around the
+// replaced text (the body-text bookmark of an outline, say) comes to lie around what replaces it.
+void keepMarkers(pugi::xml_node block, pugi::xml_node markers)
+{
+    for (pugi::xpath_node found : block.select_nodes(".//w:bookmarkStart | .//w:bookmarkEnd"))
+        markers.append_copy(found.node());
+}
+
+void restoreMarkers(pugi::xml_node markers, pugi::xml_node first, pugi::xml_node last)
+{
+    if (!first)
+        return;
+    for (pugi::xml_node marker : markers.children()) {
+        if (named(marker, "w:bookmarkStart"))
+            first.parent().insert_copy_before(marker, first);
+        else
+            last = last.parent().insert_copy_after(marker, last);
+    }
+}
+
 // Empties [start, end): paragraphs and tables that lie wholly inside go as blocks (the text editor
-// does not take tables), what remains of partly covered paragraphs through the text editor. A
-// paragraph that ends a section stays, as its break does.
-void clearRange(DocumentCore& core, long start, long end)
+// does not take tables), their bookmark markers kept in `markers`; what remains of partly covered
+// paragraphs goes through the text editor. A paragraph that ends a section stays, as its break does.
+void clearRange(DocumentCore& core, long start, long end, pugi::xml_node markers)
 {
     const BodyIndex& x = core.index();
     std::map<const void*, std::pair<long, long>> spans;
@@ -201,6 +219,7 @@ void clearRange(DocumentCore& core, long start, long end)
         const auto [first, last] = spans[block.internal_object()];
         if (first >= start && last <= end && !block.child("w:pPr").child("w:sectPr")) {
             removed += last - first;
+            keepMarkers(block, markers);
             block.parent().remove_child(block);
         }
     }
@@ -306,8 +325,8 @@ void BodyFragment::insertBlocks(Range& range) const
 {
     DocumentCore& core = *range.core();
     const long start = range.start();
-    core.requireEditable(start, range.end());
-    clearRange(core, start, range.end());
+    const long end = range.end();
+    core.requireEditable(start, end);
 
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_copy(blocks_->document_element());
@@ -315,11 +334,19 @@ void BodyFragment::insertBlocks(Range& range) const
     renumberDrawings(root, core.index());
     if (source_.lock() != range.core())
         dropPartReferences(root);
+
+    pugi::xml_document kept;
+    const pugi::xml_node markers = kept.append_child("markers");
+    clearRange(core, start, end, markers);
     declareNamespaces(root, core.body.parent(), namespaces_, ignorable_);
     const long lengthBefore = core.index().length;
     auto [parent, before] = placeAt(core, start);
-    for (pugi::xml_node block : root.children())
-        before ? parent.insert_copy_before(block, before) : parent.append_copy(block);
+    pugi::xml_node first, last;
+    for (pugi::xml_node block : root.children()) {
+        last = before ? parent.insert_copy_before(block, before) : parent.append_copy(block);
+        first = first ? first : last;
+    }
+    restoreMarkers(markers, first, last);
     core.contentChanged();
     range.setEnd(start + core.index().length - lengthBefore);
 }

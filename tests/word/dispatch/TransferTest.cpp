@@ -150,5 +150,22 @@ TEST_F(TransferTest, SectionContentReplacedByPasteAndByFile)
     EXPECT_EQ(other.get("Tables").get("Count").toInt(), 1);
 }
 
+// The outline goes into the range of the body-text bookmark, which then lies around the outline.
+TEST_F(TransferTest, InsertFileIntoABookmarkKeepsTheBookmarkAroundIt)
+{
+    DocumentBuilder b;
+    b.paragraph().text("Before");
+    b.paragraph().bookmarkStart("bkmRpt_FullReport").text("Body1");
+    b.paragraph().text("Body2").bookmarkEnd("bkmRpt_FullReport");
+    b.paragraph().text("After");
+    Dispatch other(documentDispatch(b.document(file("other.docx"))));
+    const auto report = [&] { return other.get("Bookmarks").call("Item", {"bkmRpt_FullReport"}).get("Range"); };
+
+    report().call("InsertFile", {outlineFile(), com::Variant::missing(), false, com::Variant::missing(), false});
+    EXPECT_EQ(report().get("Text").toText(), "一、立项依据\r研究内容\r\r\at12\r\a\r\aend\r");
+    EXPECT_EQ(other.get("Content").get("Text").toText(),
+              "Before\r一、立项依据\r研究内容\r\r\at12\r\a\r\aend\r\rAfter\r");
+}
+
 }  // namespace
 }  // namespace word::dispatch::test
