@@ -6,6 +6,7 @@
 #include "platform/word/WordDocument.h"
 #include "platform/word/WordError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -229,6 +230,14 @@ void clearRange(DocumentCore& core, long start, long end, pugi::xml_node markers
         TextEditor(core).replaceText(start, end - removed, "");
 }
 
+bool isFormField(const Range& range)
+{
+    const BodyIndex& x = range.core()->index();
+    return std::any_of(x.formFields.begin(), x.formFields.end(), [&](std::size_t i) {
+        return x.fields[i].start == range.start() && x.fields[i].end == range.end();
+    });
+}
+
 // Where blocks go in at pos: before the paragraph there, after it when pos is its mark, or
 // between the two halves of it split at pos.
 std::pair<pugi::xml_node, pugi::xml_node> placeAt(DocumentCore& core, long pos)
@@ -271,12 +280,16 @@ BodyFragment BodyFragment::of(const Range& range)
 {
     BodyFragment fragment;
     fragment.text_ = range.text();
-    if (fragment.text_.find_first_of("\r\a\f") == std::string::npos)
-        return fragment;
     DocumentCore& core = *range.core();
-    const BodyIndex& x = core.index();
     fragment.blocks_ = std::make_shared<pugi::xml_document>();
     pugi::xml_node root = fragment.blocks_->append_child("fragment");
+    if (fragment.text_.find_first_of("\r\a\f") == std::string::npos) {
+        fragment.textOnly_ = true;
+        if (pugi::xml_node format = TextEditor(core).formatSourceAt(range.start(), range.end()))
+            root.append_copy(format);
+        return fragment;
+    }
+    const BodyIndex& x = core.index();
     std::set<const void*> taken;
     for (std::size_t i = x.atomAt(range.start()); i < x.atoms.size() && x.atoms[i].start < range.end(); ++i) {
         const pugi::xml_node block = topBlockOf(x.atoms[i].node);
@@ -314,11 +327,23 @@ void BodyFragment::keepNamespacesOf(pugi::xml_node documentElement)
 
 void BodyFragment::insertInto(Range& range) const
 {
-    if (!blocks_) {
+    if (textOnly_)
+        insertText(range);
+    else
+        insertBlocks(range);
+}
+
+// The text keeps the formatting it had where it was copied; a form field's result keeps the field's.
+void BodyFragment::insertText(Range& range) const
+{
+    const pugi::xml_node format = blocks_->document_element().first_child();
+    if (!format || isFormField(range)) {
         range.setText(text_);
         return;
     }
-    insertBlocks(range);
+    DocumentCore& core = *range.core();
+    core.requireEditable(range.start(), range.end());
+    range.setEnd(TextEditor(core).replaceText(range.start(), range.end(), text_, format));
 }
 
 void BodyFragment::insertBlocks(Range& range) const

@@ -36,11 +36,14 @@ public:
 
 private:
     BodyFragment() = default;
+    void insertText(Range& range) const;
     void insertBlocks(Range& range) const;
     void keepNamespacesOf(pugi::xml_node documentElement);
 
     std::string text_;
-    std::shared_ptr<pugi::xml_document> blocks_;  // null for a fragment of text only
+    bool textOnly_ = false;
+    // <fragment> holding the paragraphs and tables, or for text only the run whose format it keeps.
+    std::shared_ptr<pugi::xml_document> blocks_;
     std::weak_ptr<DocumentCore> source_;  // the document taken from; empty for a file
     std::map<std::string, std::string> namespaces_;  // prefix → URI declared where it came from
     std::set<std::string> ignorable_;                // prefixes its readers may ignore

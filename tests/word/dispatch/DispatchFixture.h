@@ -14,7 +14,7 @@
 
 namespace word::dispatch::test {
 
-// Section 1 (protected for forms): a title, bookmarks "bmkA" and "bmkB", the form fields
+// Section 1 (protected for forms): a title, bookmarks "bmkA" (italic) and "bmkB", the form fields
 // "ffdName" and "ffdOff" (disabled, white highlight), the bookmark "bmkTbl" around a 2 × 3 table,
 // the label "lblPrj_XML" and the button "CmdProtecBB". Section 2 (open): the bookmark "bmkFree"
 // and the hidden floating text box "tip".
@@ -22,7 +22,7 @@ inline DocumentBuilder proposalBuilder()
 {
     DocumentBuilder b;
     b.paragraph().text("Title", {.bold = true});
-    b.paragraph().text("A: ").bookmark("bmkA", "alpha").text(" B: ").bookmark("bmkB", "beta");
+    b.paragraph().text("A: ").bookmark("bmkA", "alpha", {.italic = true}).text(" B: ").bookmark("bmkB", "beta");
     b.paragraph().text("Name: ").formField({.name = "ffdName", .result = "Ann"});
     b.paragraph().text("Fixed: ").formField({.name = "ffdOff", .enabled = false, .highlight = 8});
     b.paragraph().text("Team:").bookmarkStart("bmkTbl");

@@ -30,11 +30,23 @@ protected:
     Dispatch section(int number) const { return doc.get("Sections").call("Item", {number}).get("Range"); }
 };
 
-TEST_F(TransferTest, CopyAndPasteTextWithinAParagraph)
+TEST_F(TransferTest, CopyAndPasteTextWithItsFormatting)
 {
     bookmarkRange("bmkA").call("Copy");
-    bookmarkRange("bmkFree").call("Paste");
-    EXPECT_EQ(bookmarkRange("bmkFree").get("Text").toText(), "alpha");
+    DocumentBuilder b;
+    b.paragraph().text("Name: ").bookmark("bmkName", "plain");
+    b.save(file("other.docx"));
+    Dispatch other(openDocumentDispatch(file("other.docx")));
+    Dispatch target = other.get("Bookmarks").call("Item", {"bmkName"}).get("Range");
+    target.call("Paste");
+    EXPECT_EQ(target.get("Text").toText(), "alpha");
+    other.call("Save");
+    const std::string saved = Package::load(file("other.docx")).bytes("word/document.xml");
+    EXPECT_NE(saved.find("<w:i/>"), std::string::npos) << saved;
+
+    bookmarkRange("bmkB").call("Copy");
+    doc.get("FormFields").call("Item", {"ffdName"}).get("Range").call("Paste");
+    EXPECT_EQ(doc.get("FormFields").call("Item", {"ffdName"}).get("Result").toText(), "beta");
 }
 
 TEST_F(TransferTest, PasteWithNothingCopiedFails)
