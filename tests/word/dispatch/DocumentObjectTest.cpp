@@ -64,6 +64,7 @@ TEST_F(DocumentObjectTest, SectionsCarryFormProtection)
 
 TEST_F(DocumentObjectTest, TableCellsThroughABookmarkRange)
 {
+    markTable();
     Dispatch tables = bookmarkRange("bmkTbl").get("Tables");
     EXPECT_EQ(tables.get("Count").toInt(), 1);
     Dispatch cell = tables.call("Item", {1}).call("Cell", {2, 3}).get("Range");
@@ -172,7 +173,7 @@ TEST_F(DocumentObjectTest, HandlesToGoneItemsFailClearly)
     EXPECT_EQ(failureOf([&] { bookmark.get("Range"); }, &message), com::E_UNEXPECTED);
     EXPECT_NE(message.find("bmkFree"), std::string::npos) << message;
 
-    WordDocument closing = proposalBuilder().document();
+    WordDocument closing = word::test::sampleBuilder().document();
     Dispatch range = Dispatch(documentDispatch(closing)).get("Content");
     closing.close();
     EXPECT_EQ(failureOf([&] { range.get("Text"); }), com::E_UNEXPECTED);

@@ -83,8 +83,8 @@ TEST_F(TransferTest, InsertFileIntoProtectedTextFailsAndChangesNothing)
 
 TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
 {
-    const Dispatch source = bookmarkRange("bmkTbl");
-    source.call("Copy");
+    markTable();
+    bookmarkRange("bmkTbl").call("Copy");
 
     DocumentBuilder b;
     b.paragraph().text("Head");
@@ -96,7 +96,7 @@ TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
     body.call("Paste");
 
     const std::string text = other.get("Content").get("Text").toText();
-    EXPECT_NE(text.find("Team:\r"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, 10), "Head\rr1c1\r") << text;
     EXPECT_EQ(other.get("Tables").get("Count").toInt(), 1);
     EXPECT_EQ(other.get("Tables").call("Item", {1}).call("Cell", {2, 3}).get("Range").get("Text").toText(), "r2c3\r\a");
     EXPECT_EQ(text.find("Body"), std::string::npos) << text;
@@ -149,9 +149,10 @@ TEST_F(TransferTest, SectionContentReplacedByPasteAndByFile)
         return other.get("Sections").call("Item", {number}).get("Range").get("Text").toText();
     };
 
+    markTable();
     bookmarkRange("bmkTbl").call("Copy");
     other.get("Sections").call("Item", {2}).get("Range").call("Paste");
-    EXPECT_EQ(sectionText(2), "Team:\rr1c1\r\a\r\a\r\a\r\a\r\a\r\ar2c3\r\a\r\a\f");
+    EXPECT_EQ(sectionText(2), "r1c1\r\a\r\a\r\a\r\a\r\a\r\ar2c3\r\a\r\a\f");
 
     Dispatch body = other.get("Sections").call("Item", {2}).get("Range");
     body.put("End", other.get("Sections").call("Item", {3}).get("Range").get("Start").toInt() - 1);
