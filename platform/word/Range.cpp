@@ -1,0 +1,147 @@
+// A stretch [Start, End) of the main text: a cheap value that checks itself on every use.
+#include "platform/word/Range.h"
+
+#include "platform/word/DocumentCore.h"
+#include "platform/word/FormField.h"
+#include "platform/word/Table.h"
+#include "platform/word/TextEditor.h"
+#include "platform/word/WordError.h"
+#include "platform/word/Xml.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace word {
+
+namespace {
+
+bool overlaps(long start, long end, long itemStart, long itemEnd) {
+    return itemStart < std::max(end, start + 1) && start < itemEnd;
+}
+
+std::vector<std::size_t> tablesIn(const BodyIndex& x, long start, long end) {
+    std::vector<std::size_t> found;
+    for (std::size_t i : x.topTables)
+        if (overlaps(start, end, x.tables[i].start, x.tables[i].end)) found.push_back(i);
+    return found;
+}
+
+}  // namespace
+
+Range::Range(std::shared_ptr<DocumentCore> core, long start, long end) : core_(std::move(core)), start_(start), end_(end) {
+    if (start_ > end_) std::swap(start_, end_);
+}
+
+void Range::check() const {
+    long length = core_->index().length;
+    if (start_ < 0 || end_ > length)
+        throw WordError(WordError::Kind::Stale, "the range [" + std::to_string(start_) + ", " + std::to_string(end_) +
+                                                    ") no longer lies within the document");
+}
+
+long Range::start() const {
+    check();
+    return start_;
+}
+
+long Range::end() const {
+    check();
+    return end_;
+}
+
+void Range::setStart(long start) {
+    if (start < 0 || start > core_->index().length)
+        throw WordError(WordError::Kind::BadArgument, "the position " + std::to_string(start) + " lies outside the document");
+    start_ = start;
+    end_ = std::max(end_, start_);
+}
+
+void Range::setEnd(long end) {
+    if (end < 0 || end > core_->index().length)
+        throw WordError(WordError::Kind::BadArgument, "the position " + std::to_string(end) + " lies outside the document");
+    end_ = end;
+    start_ = std::min(start_, end_);
+}
+
+std::string Range::text() const {
+    check();
+    return core_->index().text(start_, end_);
+}
+
+void Range::setText(std::string_view text) {
+    check();
+    const BodyIndex& x = core_->index();
+    for (std::size_t i : x.formFields)
+        if (x.fields[i].start == start_ && x.fields[i].end == end_) {
+            FormField field(core_, x.fields[i].beginChar.internal_object());
+            field.setResult(std::string(text));
+            end_ = core_->index().fields[core_->index().fieldByNode.at(field.id())].end;
+            return;
+        }
+    core_->requireEditable(start_, end_);
+    end_ = TextEditor(*core_).replaceText(start_, end_, text);
+}
+
+void Range::select() const {
+    check();
+    core_->selectionStart = start_;
+    core_->selectionEnd = end_;
+}
+
+long Range::inlineShapeCount() const {
+    check();
+    const BodyIndex& x = core_->index();
+    return std::count_if(x.inlineShapes.begin(), x.inlineShapes.end(), [&](std::size_t i) {
+        return x.drawings[i].position >= start_ && x.drawings[i].position < end_;
+    });
+}
+
+long Range::tableCount() const {
+    check();
+    return static_cast<long>(tablesIn(core_->index(), start_, end_).size());
+}
+
+long Range::shapeCount() const {
+    check();
+    const BodyIndex& x = core_->index();
+    return std::count_if(x.floatingShapes.begin(), x.floatingShapes.end(), [&](std::size_t i) {
+        long at = x.drawings[i].position;
+        return at >= start_ && (at < end_ || at == start_);
+    });
+}
+
+Table Range::table(long number) const {
+    check();
+    const BodyIndex& x = core_->index();
+    std::vector<std::size_t> found = tablesIn(x, start_, end_);
+    if (number < 1 || number > static_cast<long>(found.size()))
+        throw WordError(WordError::Kind::NotFound, "the range holds no table " + std::to_string(number));
+    return Table(core_, x.tables[found[static_cast<std::size_t>(number - 1)]].node.internal_object());
+}
+
+void Range::setLineSpacingRule(int rule) {
+    check();
+    static const char* const kLines[] = {"240", "360", "480"};
+    if (rule < 0 || rule > 2) throw WordError(WordError::Kind::BadArgument, "unsupported line spacing rule " + std::to_string(rule));
+    core_->requireEditable(start_, end_);
+    const BodyIndex& x = core_->index();
+    std::vector<pugi::xml_node> paragraphs;
+    for (std::size_t i = x.atomAt(start_); i < x.atoms.size(); ++i) {
+        if (x.atoms[i].kind == AtomKind::ParagraphMark) paragraphs.push_back(x.atoms[i].node);
+        if (x.atoms[i].start + x.atoms[i].length >= std::max(end_, start_ + 1)) break;
+    }
+    for (pugi::xml_node p : paragraphs) {
+        pugi::xml_node properties = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
+        pugi::xml_node spacing = xml::ensureOrderedChild(
+            properties, "w:spacing",
+            {"w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
+             "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku",
+             "w:wordWrap", "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE", "w:autoSpaceDN", "w:bidi",
+             "w:adjustRightInd", "w:snapToGrid"});
+        xml::setAttribute(spacing, "w:line", kLines[rule]);
+        xml::setAttribute(spacing, "w:lineRule", "auto");
+    }
+    core_->contentChanged();
+}
+
+}  // namespace word

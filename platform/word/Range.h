@@ -1,0 +1,50 @@
+// A stretch [Start, End) of the main text: a cheap value that checks itself on every use.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace word {
+
+class DocumentCore;
+class Table;
+
+class Range {
+public:
+    Range(std::shared_ptr<DocumentCore> core, long start, long end);
+
+    // Each call throws WordError(Stale) when the document is closed or the range no longer lies
+    // within the text (it shrank since the range was taken).
+    long start() const;
+    long end() const;
+    void setStart(long start);
+    void setEnd(long end);
+
+    // Text as the word processor gives it: paragraph marks "\r", cell and row ends "\r\a",
+    // section breaks "\f", inline objects "\x01"; field codes are left out.
+    std::string text() const;
+    // Replaces the content, keeping the formatting of the first run; the range then spans the
+    // new text. A range that is exactly one form field sets that field's result. Throws
+    // WordError(Protected) outside enabled form fields of a document protected for forms.
+    void setText(std::string_view text);
+
+    void select() const;
+
+    long inlineShapeCount() const;
+    long tableCount() const;   // top-level tables that overlap the range
+    long shapeCount() const;   // floating shapes anchored in the range
+    Table table(long number) const;  // 1-based among tableCount()
+
+    // Line spacing rule of the range's paragraphs (0 single, 1 one and a half, 2 double).
+    void setLineSpacingRule(int rule);
+
+    const std::shared_ptr<DocumentCore>& core() const { return core_; }
+
+private:
+    void check() const;
+    std::shared_ptr<DocumentCore> core_;
+    long start_, end_;
+};
+
+}  // namespace word

@@ -1,0 +1,40 @@
+// A table of the main text and its cells, found again by identity on every use.
+#pragma once
+
+#include <memory>
+
+namespace word {
+
+class DocumentCore;
+class Range;
+struct TableEntry;
+
+class Cell {
+public:
+    Cell(std::shared_ptr<DocumentCore> core, const void* table, long row, long column);
+    // Throws WordError(Stale) when the table or the cell is gone.
+    Range range() const;
+
+private:
+    std::shared_ptr<DocumentCore> core_;
+    const void* table_;
+    long row_, column_;
+};
+
+class Table {
+public:
+    Table(std::shared_ptr<DocumentCore> core, const void* id);
+
+    long rowCount() const;
+    long columnCount(long row) const;
+    // 1-based; throws WordError(NotFound) for a cell the table does not have.
+    Cell cell(long row, long column) const;
+    Range range() const;
+
+private:
+    const TableEntry& entry() const;
+    std::shared_ptr<DocumentCore> core_;
+    const void* id_;
+};
+
+}  // namespace word

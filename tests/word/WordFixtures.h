@@ -1,0 +1,62 @@
+// Shared fixtures of the word-layer tests: a temporary folder and a small proposal-like document.
+#pragma once
+
+#include "platform/word/DocumentBuilder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace word::test {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "word-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::size_t entryCount() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Section 1 (protected): a title, two bookmarks, two form fields, a 2 × 3 table and two
+// controls; section 2 (not protected): a free bookmark and a floating text box.
+inline DocumentBuilder sampleBuilder() {
+    DocumentBuilder b;
+    b.paragraph().text("Title", {.bold = true, .size = 16});
+    b.paragraph().text("A: ").bookmark("bmkA", "alpha", {.italic = true}).text(" B: ").bookmark("bmkB", "beta");
+    b.paragraph().text("Name: ").formField({.name = "ffdName", .result = "Ann"});
+    b.paragraph().text("Fixed: ").formField({.name = "ffdOff", .enabled = false, .highlight = 8});
+    b.beginTable(2, 3);
+    b.cell(1, 1).text("r1c1").cell(2, 3).text("r2c3");
+    b.endTable();
+    b.paragraph().control({.name = "lblPrj_XML", .caption = "[@@KQRF][@@KQRF]"});
+    b.control({.name = "CmdProtecBB", .caption = "Check", .width = 75, .height = 18.75, .backColor = 0x00FF00,
+               .button = true});
+    b.endSection(true);
+    b.paragraph().text("Free: ").bookmark("bmkFree", "open");
+    b.paragraph().floatingTextBox({.name = "tip", .text = "Tip text", .visible = false});
+    b.lastSectionProtected(false);
+    return b;
+}
+
+}  // namespace word::test
