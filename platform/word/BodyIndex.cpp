@@ -2,6 +2,7 @@
 #include "platform/word/BodyIndex.h"
 
 #include "platform/word/Utf16.h"
+#include "platform/word/WordError.h"
 #include "platform/word/Xml.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ private:
     }
 
     void block(pugi::xml_node container, int depth, bool bodyLevel) {
+        Depth guard(depth_);
         for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             if (named(child, "w:p")) paragraph(child, bodyLevel);
@@ -121,6 +123,7 @@ private:
     }
 
     void inlines(pugi::xml_node parent) {
+        Depth guard(depth_);
         for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             if (named(child, "w:r")) run(child);
@@ -135,6 +138,7 @@ private:
     }
 
     void run(pugi::xml_node r) {
+        Depth guard(depth_);
         for (pugi::xml_node child = r.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             if (named(child, "w:t")) add(AtomKind::Text, child, utf16Length(child.child_value()));
@@ -210,7 +214,22 @@ private:
         }
     }
 
+    // Nesting beyond any real document's is refused rather than walked into a stack overflow.
+    class Depth {
+    public:
+        explicit Depth(int& depth) : depth_(depth) {
+            if (++depth_ > 200) throw WordError(WordError::Kind::BadPackage, "the document is nested too deeply");
+        }
+        ~Depth() { --depth_; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+
+    private:
+        int& depth_;
+    };
+
     BodyIndex& x_;
+    int depth_ = 0;
     long pos_ = 0;
     long sectionStart_ = 0;
     std::vector<std::size_t> open_;

@@ -12,7 +12,6 @@ namespace {
 
 const char* const kWordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const kRelationshipsNamespace = "http://schemas.openxmlformats.org/package/2006/relationships";
-const char* const kSettingsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 const char* const kSettingsContentType = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
 
 [[noreturn]] void refuse(const std::string& message) { throw WordError(WordError::Kind::BadPackage, message); }
@@ -68,6 +67,7 @@ DocumentCore::DocumentCore(Package package_, std::string path_) : package(std::m
     if (!body) refuse("the main part has no body");
     settingsPartName_ = relatedPart("/settings");
     if (!settingsPartName_.empty()) package.xml(settingsPartName_);
+    index();  // a body that cannot be read fails here, at opening
 }
 
 void DocumentCore::requireOpen() const {
@@ -98,29 +98,43 @@ std::string DocumentCore::relatedPart(const std::string& typeSuffix) {
 
 pugi::xml_node DocumentCore::settings() {
     requireOpen();
-    if (settingsPartName_.empty()) {
-        settingsPartName_ = folderOf(mainPartName) + "settings.xml";
-        package.setBytes(settingsPartName_, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                                        "<w:settings xmlns:w=\"") + kWordNamespace + "\"/>");
-        std::string rels = relsOf(mainPartName);
-        if (!package.has(rels))
-            package.setBytes(rels, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                               "<Relationships xmlns=\"") + kRelationshipsNamespace + "\"/>");
-        pugi::xml_node relationships = package.xml(rels).document_element();
-        int next = 1;
-        while (relationships.find_child_by_attribute("Relationship", "Id", ("rId" + std::to_string(next)).c_str())) ++next;
-        pugi::xml_node rel = relationships.append_child("Relationship");
-        rel.append_attribute("Id") = ("rId" + std::to_string(next)).c_str();
-        rel.append_attribute("Type") = kSettingsType;
-        rel.append_attribute("Target") = "settings.xml";
-        package.markChanged(rels);
-        pugi::xml_node types = package.xml("[Content_Types].xml").document_element();
-        pugi::xml_node override = types.append_child("Override");
-        override.append_attribute("PartName") = ("/" + settingsPartName_).c_str();
-        override.append_attribute("ContentType") = kSettingsContentType;
-        package.markChanged("[Content_Types].xml");
-    }
+    if (settingsPartName_.empty())
+        settingsPartName_ = ensureRelatedPart("/settings", "settings.xml", kSettingsContentType,
+                                              std::string("<w:settings xmlns:w=\"") + kWordNamespace + "\"/>");
     return package.xml(settingsPartName_).document_element();
+}
+
+std::string DocumentCore::addRelationship(const std::string& type, const std::string& target, bool external) {
+    std::string rels = relsOf(mainPartName);
+    if (!package.has(rels))
+        package.setBytes(rels, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                           "<Relationships xmlns=\"") + kRelationshipsNamespace + "\"/>");
+    pugi::xml_node relationships = package.xml(rels).document_element();
+    int next = 1;
+    while (relationships.find_child_by_attribute("Relationship", "Id", ("rId" + std::to_string(next)).c_str())) ++next;
+    std::string id = "rId" + std::to_string(next);
+    pugi::xml_node rel = relationships.append_child("Relationship");
+    rel.append_attribute("Id") = id.c_str();
+    rel.append_attribute("Type") = type.c_str();
+    rel.append_attribute("Target") = target.c_str();
+    if (external) rel.append_attribute("TargetMode") = "External";
+    package.markChanged(rels);
+    return id;
+}
+
+std::string DocumentCore::ensureRelatedPart(const std::string& typeSuffix, const std::string& fileName,
+                                            const std::string& contentType, const std::string& rootXml) {
+    std::string existing = relatedPart(typeSuffix);
+    if (!existing.empty()) return existing;
+    std::string name = folderOf(mainPartName) + fileName;
+    package.setBytes(name, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + rootXml);
+    addRelationship("http://schemas.openxmlformats.org/officeDocument/2006/relationships" + typeSuffix, fileName, false);
+    pugi::xml_node types = package.xml("[Content_Types].xml").document_element();
+    pugi::xml_node override = types.append_child("Override");
+    override.append_attribute("PartName") = ("/" + name).c_str();
+    override.append_attribute("ContentType") = contentType.c_str();
+    package.markChanged("[Content_Types].xml");
+    return name;
 }
 
 void DocumentCore::settingsChanged() { package.markChanged(settingsPartName_); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/word/BodyIndex.h"
+#include "platform/word/EditableBody.h"
 #include "platform/word/Package.h"
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace word {
 
-class DocumentCore {
+class DocumentCore : public EditableBody {
 public:
     DocumentCore(Package package, std::string path);
 
@@ -23,12 +24,18 @@ public:
     // Throws WordError(Stale) once the document is closed.
     void requireOpen() const;
     // The index of the current main text, built on first use after a change.
-    const BodyIndex& index();
+    const BodyIndex& index() override;
     // Every edit of the main part ends here: the part is saved again and the index rebuilt.
-    void contentChanged();
+    void contentChanged() override;
 
     // w:settings of the settings part, created (with its relationship and content type) if missing.
     pugi::xml_node settings();
+    // The related part with that relationship type, created from rootXml (with relationship and
+    // content type) when missing. Returns the part name.
+    std::string ensureRelatedPart(const std::string& typeSuffix, const std::string& fileName,
+                                  const std::string& contentType, const std::string& rootXml);
+    // Adds a relationship from the main part and returns its fresh id.
+    std::string addRelationship(const std::string& type, const std::string& target, bool external);
     void settingsChanged();
 
     // The drawing whose frame is `id`; throws WordError(Stale) when it is gone.
@@ -43,8 +50,11 @@ public:
     // touches a protected section outside the result of an enabled form field.
     void requireEditable(long start, long end);
 
-private:
+    // The part the main part relates to with a relationship type ending in typeSuffix
+    // ("/styles", "/numbering"); empty when there is none.
     std::string relatedPart(const std::string& typeSuffix);
+
+private:
     std::string settingsPartName_;
     std::unique_ptr<BodyIndex> index_;
 };

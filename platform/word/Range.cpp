@@ -1,8 +1,12 @@
 // A stretch [Start, End) of the main text: a cheap value that checks itself on every use.
 #include "platform/word/Range.h"
 
+#include "platform/word/Clipboard.h"
+#include "platform/word/Colors.h"
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FormField.h"
+#include "platform/word/Fragment.h"
+#include "platform/word/FragmentImporter.h"
 #include "platform/word/Table.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
@@ -88,6 +92,30 @@ void Range::select() const {
     core_->selectionEnd = end_;
 }
 
+void Range::copy() const {
+    check();
+    Clipboard::instance().set(copyFragment(*core_, start_, end_));
+}
+
+void Range::paste() {
+    check();
+    replaceWith(Clipboard::instance().get());
+}
+
+void Range::insertFile(const std::string& path) {
+    check();
+    DocumentCore source(Package::load(path), path);
+    replaceWith(bodyFragment(source));
+}
+
+void Range::replaceWith(const Fragment& fragment) {
+    core_->requireEditable(start_, end_);
+    if (end_ > start_) end_ = TextEditor(*core_).replaceText(start_, end_, "");
+    end_ = start_ + pasteFragment(*core_, start_, fragment);
+}
+
+void Range::updateFields() const { check(); }
+
 long Range::inlineShapeCount() const {
     check();
     const BodyIndex& x = core_->index();
@@ -117,6 +145,20 @@ Table Range::table(long number) const {
     if (number < 1 || number > static_cast<long>(found.size()))
         throw WordError(WordError::Kind::NotFound, "the range holds no table " + std::to_string(number));
     return Table(core_, x.tables[found[static_cast<std::size_t>(number - 1)]].node.internal_object());
+}
+
+int Range::highlightColorIndex() const {
+    check();
+    const BodyIndex& x = core_->index();
+    int found = -1;
+    for (std::size_t i = x.atomAt(start_); i < x.atoms.size() && x.atoms[i].start < end_; ++i) {
+        if (x.atoms[i].kind != AtomKind::Text) continue;
+        pugi::xml_node highlight = x.atoms[i].node.parent().child("w:rPr").child("w:highlight");
+        int index = highlightIndex(highlight.attribute("w:val").value());
+        if (found >= 0 && index != found) return kMixed;
+        found = index;
+    }
+    return std::max(found, 0);
 }
 
 void Range::setLineSpacingRule(int rule) {

@@ -9,6 +9,7 @@ namespace word {
 
 class DocumentCore;
 class Table;
+struct Fragment;
 
 class Range {
 public:
@@ -31,10 +32,25 @@ public:
 
     void select() const;
 
+    // Puts the range's fragment, with its formatting, on the in-process clipboard.
+    void copy() const;
+    // Replaces the range by the clipboard's fragment; the range then spans what was pasted.
+    void paste();
+    // Replaces the range by the body of another .docx package (its final section properties
+    // left out), bringing the styles, lists and parts it needs. Throws WordError like opening.
+    void insertFile(const std::string& path);
+    // Fields show results that need no recalculation here (form fields hold their own), so an
+    // update only checks that the range is still valid.
+    void updateFields() const;
+
     long inlineShapeCount() const;
     long tableCount() const;   // top-level tables that overlap the range
     long shapeCount() const;   // floating shapes anchored in the range
     Table table(long number) const;  // 1-based among tableCount()
+
+    // The highlight of the range's text as a colour index; kMixed when it differs within it.
+    static constexpr int kMixed = 9999999;
+    int highlightColorIndex() const;
 
     // Line spacing rule of the range's paragraphs (0 single, 1 one and a half, 2 double).
     void setLineSpacingRule(int rule);
@@ -43,6 +59,7 @@ public:
 
 private:
     void check() const;
+    void replaceWith(const Fragment& fragment);
     std::shared_ptr<DocumentCore> core_;
     long start_, end_;
 };

@@ -4,7 +4,6 @@
 #include "platform/word/Colors.h"
 #include "platform/word/DocumentCore.h"
 #include "platform/word/TextBox.h"
-#include "platform/word/Xml.h"
 
 namespace word {
 

@@ -1,5 +1,7 @@
-// A table of the main text and its cells, found again by identity on every use.
+// A table of the main text, found again by identity on every use.
 #pragma once
+
+#include "platform/word/Cell.h"
 
 #include <memory>
 
@@ -8,18 +10,6 @@ namespace word {
 class DocumentCore;
 class Range;
 struct TableEntry;
-
-class Cell {
-public:
-    Cell(std::shared_ptr<DocumentCore> core, const void* table, long row, long column);
-    // Throws WordError(Stale) when the table or the cell is gone.
-    Range range() const;
-
-private:
-    std::shared_ptr<DocumentCore> core_;
-    const void* table_;
-    long row_, column_;
-};
 
 class Table {
 public:

@@ -2,6 +2,7 @@
 #include "platform/word/TextBox.h"
 
 #include "platform/word/TextEditor.h"
+#include "platform/word/Utf16.h"
 #include "platform/word/WordError.h"
 #include "platform/word/Xml.h"
 
@@ -93,6 +94,7 @@ void setText(pugi::xml_node frame, const std::string& value, bool paragraphsOnRe
     dropFallback(frame);
     pugi::xml_node box = content(frame);
     if (!box) throw WordError(WordError::Kind::BadArgument, "the shape holds no text box");
+    if (!isStorableUtf8(value)) throw WordError(WordError::Kind::BadArgument, "the text is not well-formed UTF-8");
     std::string checked = paragraphsOnReturn ? TextEditor::normalized(value) : value;
     for (unsigned char c : checked)
         if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && !(paragraphsOnReturn && (c == '\v' || c == '\f')))

@@ -1,7 +1,7 @@
 // Edits of the main text at character positions: run splitting, insertion points, replacement.
 #include "platform/word/TextEditor.h"
 
-#include "platform/word/DocumentCore.h"
+#include "platform/word/EditableBody.h"
 #include "platform/word/Utf16.h"
 #include "platform/word/WordError.h"
 #include "platform/word/Xml.h"
@@ -85,9 +85,11 @@ void copyRunProperties(pugi::xml_node into, pugi::xml_node formatRun) {
             properties.append_copy(child);
 }
 
-// Splits the paragraph holding the point: what stands before the point moves into a new
-// paragraph before it, so that section properties stay with the paragraph that closes the section.
-void splitParagraph(InsertionPoint point) {
+}  // namespace
+
+// Section properties stay with the paragraph that closes the section, so the new paragraph
+// takes what stands before the point.
+pugi::xml_node TextEditor::splitParagraph(InsertionPoint point) {
     pugi::xml_node paragraph = point.parent;
     if (!named(paragraph, "w:p")) refuse("a paragraph cannot be broken inside a hyperlink or content control");
     pugi::xml_node first = paragraph.parent().insert_child_before("w:p", paragraph);
@@ -100,9 +102,19 @@ void splitParagraph(InsertionPoint point) {
         if (!named(child, "w:pPr")) first.append_move(child);
         child = next;
     }
+    return first;
 }
 
-}  // namespace
+void TextEditor::moveParagraphContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before) {
+    for (pugi::xml_node child = from.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (!named(child, "w:pPr")) {
+            if (before) into.insert_move_before(child, before);
+            else into.append_move(child);
+        }
+        child = next;
+    }
+}
 
 InsertionPoint TextEditor::pointAt(long pos) {
     const BodyIndex& x = core_.index();
@@ -127,6 +139,7 @@ InsertionPoint TextEditor::pointAt(long pos) {
 }
 
 std::string TextEditor::normalized(std::string_view text) {
+    if (!isStorableUtf8(text)) refuse("the text is not well-formed UTF-8");
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -222,6 +235,8 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
     InsertionPoint point = pointAt(start);
     core_.contentChanged();
     if (named(point.parent, "w:tr") && !value.empty()) refuse("text cannot stand at the end of a table row");
+    if (value.find('\r') != std::string::npos && !named(point.parent, "w:p"))
+        refuse("a paragraph cannot be broken inside a hyperlink or content control");
 
     const BodyIndex& x = core_.index();
     if (!formatRun) formatRun = formatSourceAt(start, end);
@@ -249,14 +264,7 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
         pugi::xml_node p = *it;
         pugi::xml_node next = p.next_sibling("w:p");
         pugi::xml_node anchor = next.child("w:pPr") ? next.child("w:pPr").next_sibling() : next.first_child();
-        for (pugi::xml_node child = p.first_child(); child;) {
-            pugi::xml_node following = child.next_sibling();
-            if (!named(child, "w:pPr")) {
-                if (anchor) next.insert_move_before(child, anchor);
-                else next.append_move(child);
-            }
-            child = following;
-        }
+        moveParagraphContent(p, next, anchor);
         // Markers between the two paragraphs move into the surviving one.
         for (pugi::xml_node between = p.next_sibling(); between && between != next;) {
             pugi::xml_node following = between.next_sibling();

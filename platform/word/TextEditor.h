@@ -8,7 +8,7 @@
 
 namespace word {
 
-class DocumentCore;
+class EditableBody;
 
 // A place between two nodes of the main part: insert before `before`, or append when it is null.
 struct InsertionPoint {
@@ -18,7 +18,7 @@ struct InsertionPoint {
 
 class TextEditor {
 public:
-    explicit TextEditor(DocumentCore& core) : core_(core) {}
+    explicit TextEditor(EditableBody& body) : core_(body) {}
 
     // The place of position pos, splitting the run there so that pos is a run boundary. Uses the
     // current index; splitting at a later position first keeps an earlier position's nodes valid.
@@ -36,13 +36,18 @@ public:
 
     // Appends the runs for text (one per paragraph piece) at the point; "\r" splits the paragraph.
     static void insertText(InsertionPoint point, const std::string& text, pugi::xml_node formatRun);
+    // Moves what stands before the point into a new paragraph before the point's paragraph,
+    // which keeps its section properties. Returns the new paragraph.
+    static pugi::xml_node splitParagraph(InsertionPoint point);
+    // Moves every child of `from` but its properties into `into`, before `before` (or at the end).
+    static void moveParagraphContent(pugi::xml_node from, pugi::xml_node into, pugi::xml_node before);
     // The text with line ends made "\r"; throws for characters that a document cannot hold.
     static std::string normalized(std::string_view text);
 
 private:
     long shrinkToKeptMarks(long start, long end);
     void checkReplaceable(long start, long end);
-    DocumentCore& core_;
+    EditableBody& core_;
 };
 
 }  // namespace word

@@ -79,7 +79,12 @@ TEST(DocumentTest, ReplacementKeepsTheFirstRunsFormatting) {
     });
     ASSERT_TRUE(t);
     EXPECT_TRUE(t.parent().child("w:rPr").child("w:i"));
-    EXPECT_EQ(failureOf([&] { a.setText("bad\x01"); }), WordError::Kind::BadArgument);
+    for (const char* bad : {"bad\x01", "\xD5\xC5", "\xED\xA0\x80", "\xC0\xAF", "cut \xE5\xBC"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(failureOf([&] { a.setText(bad); }), WordError::Kind::BadArgument);
+        EXPECT_EQ(failureOf([&] { document.control("lblPrj_XML").setCaption(bad); }), WordError::Kind::BadArgument);
+    }
+    EXPECT_EQ(a.text(), "new <&> text");
 }
 
 TEST(DocumentTest, RangesThatCutStructuresAreRefused) {
@@ -116,6 +121,8 @@ TEST(DocumentTest, FormFieldsByIndexAndName) {
     EXPECT_EQ(fixed.highlightColorIndex(), 8);
     fixed.setResult("kept");  // the highlight belongs to the result and stays
     EXPECT_EQ(fixed.highlightColorIndex(), 8);
+    EXPECT_EQ(fixed.range().highlightColorIndex(), 8);
+    EXPECT_EQ(document.range(fixed.range().start() - 7, fixed.range().end()).highlightColorIndex(), Range::kMixed);
     fixed.setEnabled(true);
     EXPECT_TRUE(document.formField(2).enabled());
 

@@ -90,6 +90,17 @@ TEST(PackageTest, BadInputIsRefusedClearlyAndNothingIsWritten) {
          {}},
         {"malformed main part", zipWith([](Package& p) { p.setBytes("word/document.xml", "<w:document><w:body>"); }), {}},
         {"malformed settings", zipWith([](Package& p) { p.setBytes("word/settings.xml", "<w:settings"); }), {}},
+        {"nesting past any real document",
+         zipWith([](Package& p) {
+             std::string open, close;
+             for (int i = 0; i < 5000; ++i) {
+                 open += "<w:tbl><w:tr><w:tc>";
+                 close += "<w:p/></w:tc></w:tr></w:tbl>";
+             }
+             p.setBytes("word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
+                                             "2006/main\"><w:body>" + open + close + "</w:body></w:document>");
+         }),
+         {}},
         {"zip bomb", zipWith([](Package& p) { p.setBytes("word/media/bomb.bin", std::string(40u << 20, '\0')); }), {}},
         {"entry past the size bound", zipWith([](Package&) {}), tight},
         {"unsafe name", zipWith([](Package& p) { p.setBytes("../evil.xml", "<x/>"); }), {}},
