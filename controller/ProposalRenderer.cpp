@@ -4,8 +4,10 @@
 #include "controller/CodeNames.h"
 #include "controller/ProtectBracket.h"
 #include "data/CodeTables.h"
+#include "data/DataFilePath.h"
 #include "data/DateParsing.h"
 #include "data/ErrorDisplay.h"
+#include "data/TFileOperation.h"
 #include "data/Text.h"
 
 namespace zarva {
@@ -22,8 +24,15 @@ std::string disciplineText(const std::string& code)
 }
 
 // "number:name\type" (or "name\type" without a number); empty when no laboratory is chosen.
+// The type table is not among those preloaded for a fresh template, so it is loaded here; a
+// missing data file leaves the type blank, as an unknown type does.
 std::string laboratoryText(const std::string& number, const std::string& name, const std::string& typeCode)
 {
+    try {
+        ensureTableLoaded(DataFilePath(), ctLabType);
+    } catch (const std::exception&) {
+        // Shown as an unknown type.
+    }
     const std::string type = nameOfCode(ctLabType, typeCode).value_or(" ");
     const std::string text = (number.empty() ? name : number + ":" + name) + "\\" + type;
     return characterCount(text) < 3 ? std::string() : text;
