@@ -41,6 +41,12 @@ const std::vector<std::string> kFormFields{"ffdDtl_ppsCKeyWords", "ffdDtl_ppsEKe
                                            "ffdMmb_middle_no",    "ffdMmb_juniorno",     "ffdMmb_postdrno",
                                            "ffdMmb_drcanno",      "ffdMmb_mscanno"};
 
+word::FormFieldSpec field(const TemplateOptions& options, const std::string& name)
+{
+    const auto result = options.formFieldResults.find(name);
+    return {.name = name, .result = result == options.formFieldResults.end() ? std::string() : result->second};
+}
+
 void labelled(word::DocumentBuilder& builder, const std::string& name, const std::string& text)
 {
     builder.paragraph().text(name + "：").bookmark(name, text);
@@ -54,16 +60,16 @@ void cover(word::DocumentBuilder& builder, const TemplateOptions& options)
         builder.paragraph().control({.name = "lblPrj_XML1", .caption = options.olderStoreCaption});
     for (const std::string& name : kCoverBookmarks) labelled(builder, name, "旧");
     builder.paragraph().text("填表日期：201");
-    for (const char* name : {"ffdPrj_Year", "ffdPrj_Month", "ffdPrj_Day"}) builder.formField({.name = name});
+    for (const char* name : {"ffdPrj_Year", "ffdPrj_Month", "ffdPrj_Day"}) builder.formField(field(options, name));
     builder.endSection(true);
 }
 
-void details(word::DocumentBuilder& builder)
+void details(word::DocumentBuilder& builder, const TemplateOptions& options)
 {
     for (const std::string& name : kDetailLabels)
         builder.paragraph().text(name + "：").control({.name = name, .caption = "[在此录入修改]"});
     for (const std::string& name : kDetailBookmarks) labelled(builder, name, "旧");
-    for (const std::string& name : kFormFields) builder.paragraph().text(name + "：").formField({.name = name});
+    for (const std::string& name : kFormFields) builder.paragraph().text(name + "：").formField(field(options, name));
     builder.endSection(true);
 }
 
@@ -83,13 +89,13 @@ void memberTables(word::DocumentBuilder& builder)
     builder.endSection(true);
 }
 
-void budget(word::DocumentBuilder& builder)
+void budget(word::DocumentBuilder& builder, const TemplateOptions& options)
 {
     builder.paragraph().text("经费预算");
     for (int n = 1; n <= 24; ++n) {
         builder.paragraph().text(std::to_string(n) + "：");
-        builder.formField({.name = "budget" + std::to_string(n)});
-        builder.formField({.name = "bgt_desc" + std::to_string(n)});
+        builder.formField(field(options, "budget" + std::to_string(n)));
+        builder.formField(field(options, "bgt_desc" + std::to_string(n)));
     }
     builder.endSection(true);
 }
@@ -105,20 +111,30 @@ ProposalFolder::ProposalFolder()
 
 ProposalFolder::~ProposalFolder() { std::filesystem::remove_all(path_); }
 
-void saveProposalTemplate(const std::string& path, const TemplateOptions& options)
+word::Package proposalTemplate(const TemplateOptions& options)
 {
     word::DocumentBuilder builder;
     cover(builder, options);
-    details(builder);
+    details(builder, options);
     memberTables(builder);
-    budget(builder);
+    budget(builder, options);
     builder.paragraph().text("第五节").endSection(true);
     builder.paragraph().text("第六节").endSection(true);
     builder.paragraph().text(options.bodyText, {.bold = true}).paragraph().text("正文第二段").endSection(false);
     builder.paragraph().text("附件").lastSectionProtected(true);
-    word::WordDocument document = builder.document(path);
+    word::WordDocument document = builder.document();
     document.protect(2, true, std::string(FixedDocumentPassword));
-    document.save();
+    return document.package();
+}
+
+void saveProposalTemplate(const std::string& path, const TemplateOptions& options)
+{
+    word::WordDocument::fromPackage(proposalTemplate(options), path).save();
+}
+
+com::Dispatch openDocument(const word::Package& package, const std::string& path)
+{
+    return com::Dispatch(word::dispatch::documentDispatch(word::WordDocument::fromPackage(package, path)));
 }
 
 com::Dispatch openDocument(const std::string& path)

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/com/Dispatch.h"
+#include "platform/word/Package.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace zarva::test {
@@ -29,11 +31,16 @@ struct TemplateOptions {
     bool olderStoreLabel = false;   // has "lblPrj_XML1"
     std::string olderStoreCaption;  // its caption
     std::string bodyText = "撰写提纲：请在此填写正文。";
+    std::map<std::string, std::string> formFieldResults; // by field name; others are empty
 };
 
-// Saves a template with every bookmark, form field, label and table the controller writes, in
+// A template with every bookmark, form field, label and table the controller writes, in
 // eight sections (the seventh holds the body text), protected for forms with the fixed password.
+word::Package proposalTemplate(const TemplateOptions& options = {});
 void saveProposalTemplate(const std::string& path, const TemplateOptions& options = {});
+
+// A document over a copy of the package, saved to `path` when asked, as its late-bound object.
+com::Dispatch openDocument(const word::Package& package, const std::string& path);
 
 // Opens a saved document as its late-bound document object.
 com::Dispatch openDocument(const std::string& path);
