@@ -143,6 +143,16 @@ void Document::GetChildXml(std::string_view store, std::string_view path, std::s
     if (const pugi::xml_node child = elementChild(parent, index)) text = serialiseXml(child);
 }
 
+std::size_t Document::ChildCount(std::string_view store, std::string_view path) const
+{
+    pugi::xml_document doc;
+    if (!parseXml(doc, store)) return 0;
+    std::size_t count = 0;
+    for (const pugi::xml_node child : selectElementOrNone(doc, path).children())
+        if (child.type() == pugi::node_element) ++count;
+    return count;
+}
+
 bool Document::IsDocChecked(std::string_view store) const { return Trim(GetAttrVal("data@checked", store)) == "1"; }
 
 void Document::AddBookmarkValue(std::vector<std::string>& list, std::string_view name, std::string_view value) const
