@@ -6,7 +6,8 @@
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FormField.h"
 #include "platform/word/Fragment.h"
-#include "platform/word/FragmentImporter.h"
+#include "platform/word/FragmentReplacement.h"
+#include "platform/word/ScratchBody.h"
 #include "platform/word/Table.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
@@ -72,6 +73,12 @@ std::string Range::text() const {
     return core_->index().text(start_, end_);
 }
 
+bool Range::isFormField() const {
+    const BodyIndex& x = core_->index();
+    return std::any_of(x.formFields.begin(), x.formFields.end(),
+                       [&](std::size_t i) { return x.fields[i].start == start_ && x.fields[i].end == end_; });
+}
+
 void Range::setText(std::string_view text) {
     check();
     const BodyIndex& x = core_->index();
@@ -109,9 +116,15 @@ void Range::insertFile(const std::string& path) {
 }
 
 void Range::replaceWith(const Fragment& fragment) {
+    // A form field takes text of one paragraph pasted over it as its result, as it takes typing.
+    if (!fragment.endsWithMark && isFormField()) {
+        ScratchBody scratch(fragment.body());
+        std::string text = scratch.index().text(0, scratch.index().length);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.find_first_of("\r\a\f") == std::string::npos) return setText(text);
+    }
     core_->requireEditable(start_, end_);
-    if (end_ > start_) end_ = TextEditor(*core_).replaceText(start_, end_, "");
-    end_ = start_ + pasteFragment(*core_, start_, fragment);
+    end_ = replaceByFragment(*core_, start_, end_, fragment);
 }
 
 void Range::updateFields() const { check(); }

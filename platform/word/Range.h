@@ -35,9 +35,13 @@ public:
     // Puts the range's fragment, with its formatting, on the in-process clipboard.
     void copy() const;
     // Replaces the range by the clipboard's fragment; the range then spans what was pasted.
+    // Paragraphs and tables wholly inside the range go as blocks; the paragraph ending a section
+    // and bookmarks around the range stay (see replaceByFragment). Text pasted over exactly one
+    // form field becomes its result. Throws WordError(BadArgument) when the clipboard is empty.
     void paste();
-    // Replaces the range by the body of another .docx package (its final section properties
-    // left out), bringing the styles, lists and parts it needs. Throws WordError like opening.
+    // Replaces the range, as paste() does, by the body of another .docx package (its final
+    // section properties left out), bringing the styles, lists and parts it needs. Throws
+    // WordError like opening.
     void insertFile(const std::string& path);
     // Fields show results that need no recalculation here (form fields hold their own), so an
     // update only checks that the range is still valid.
@@ -59,6 +63,7 @@ public:
 
 private:
     void check() const;
+    bool isFormField() const;
     void replaceWith(const Fragment& fragment);
     std::shared_ptr<DocumentCore> core_;
     long start_, end_;
