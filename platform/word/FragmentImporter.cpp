@@ -208,7 +208,7 @@ void dropUnresolvedReferences(pugi::xml_node blocks) {
             continue;
         }
         pugi::xml_node run = node;
-        while (run.parent() && !named(run, "w:r")) run = run.parent();
+        while (run && !named(run, "w:r")) run = run.parent();
         pugi::xml_node gone = run ? run : node;
         if (gone.parent()) gone.parent().remove_child(gone);
     }
