@@ -14,6 +14,7 @@
 #include "platform/word/Xml.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace word {
@@ -73,22 +74,20 @@ std::string Range::text() const {
     return core_->index().text(start_, end_);
 }
 
-bool Range::isFormField() const {
+std::optional<FormField> Range::formFieldSpanned() const {
     const BodyIndex& x = core_->index();
-    return std::any_of(x.formFields.begin(), x.formFields.end(),
-                       [&](std::size_t i) { return x.fields[i].start == start_ && x.fields[i].end == end_; });
+    for (std::size_t i : x.formFields)
+        if (x.fields[i].start == start_ && x.fields[i].end == end_) return FormField(core_, x.fields[i].beginChar.internal_object());
+    return std::nullopt;
 }
 
 void Range::setText(std::string_view text) {
     check();
-    const BodyIndex& x = core_->index();
-    for (std::size_t i : x.formFields)
-        if (x.fields[i].start == start_ && x.fields[i].end == end_) {
-            FormField field(core_, x.fields[i].beginChar.internal_object());
-            field.setResult(std::string(text));
-            end_ = core_->index().fields[core_->index().fieldByNode.at(field.id())].end;
-            return;
-        }
+    if (std::optional<FormField> field = formFieldSpanned()) {
+        field->setResult(std::string(text));
+        end_ = core_->index().fields[core_->index().fieldByNode.at(field->id())].end;
+        return;
+    }
     core_->requireEditable(start_, end_);
     end_ = TextEditor(*core_).replaceText(start_, end_, text);
 }
@@ -117,7 +116,7 @@ void Range::insertFile(const std::string& path) {
 
 void Range::replaceWith(const Fragment& fragment) {
     // A form field takes text of one paragraph pasted over it as its result, as it takes typing.
-    if (!fragment.endsWithMark && isFormField()) {
+    if (!fragment.endsWithMark && formFieldSpanned()) {
         ScratchBody scratch(fragment.body());
         std::string text = scratch.index().text(0, scratch.index().length);
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -162,6 +161,8 @@ Table Range::table(long number) const {
 
 int Range::highlightColorIndex() const {
     check();
+    // A form field keeps its highlight even while its result is empty.
+    if (std::optional<FormField> field = formFieldSpanned()) return field->highlightColorIndex();
     const BodyIndex& x = core_->index();
     int found = -1;
     for (std::size_t i = x.atomAt(start_); i < x.atoms.size() && x.atoms[i].start < end_; ++i) {

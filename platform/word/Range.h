@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace word {
 
 class DocumentCore;
+class FormField;
 class Table;
 struct Fragment;
 
@@ -52,7 +54,8 @@ public:
     long shapeCount() const;   // floating shapes anchored in the range
     Table table(long number) const;  // 1-based among tableCount()
 
-    // The highlight of the range's text as a colour index; kMixed when it differs within it.
+    // The highlight of the range's text as a colour index; kMixed when it differs within it. For
+    // a range that is exactly one form field, the highlight of the field's result.
     static constexpr int kMixed = 9999999;
     int highlightColorIndex() const;
 
@@ -63,7 +66,7 @@ public:
 
 private:
     void check() const;
-    bool isFormField() const;
+    std::optional<FormField> formFieldSpanned() const;  // the form field the range is exactly
     void replaceWith(const Fragment& fragment);
     std::shared_ptr<DocumentCore> core_;
     long start_, end_;
