@@ -6,6 +6,7 @@
 #include "platform/word/ScratchBody.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
+#include "platform/word/Xml.h"
 
 #include <cstring>
 
@@ -14,11 +15,6 @@ namespace word {
 namespace {
 
 bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
-
-pugi::xml_node blockOf(pugi::xml_node node, pugi::xml_node body) {
-    while (node && node.parent() != body) node = node.parent();
-    return node;
-}
 
 std::string partText(DocumentCore& core, const std::string& name) {
     return name.empty() || !core.package.has(name) ? std::string() : core.package.bytes(name);
@@ -95,13 +91,14 @@ Fragment copyFragment(DocumentCore& core, long start, long end) {
     }
     if (start < 0 || end > x.length || end <= start) throw WordError(WordError::Kind::BadArgument, "there is nothing to copy");
     std::size_t first = x.atomAt(start), last = x.atomAt(end - 1);
-    pugi::xml_node firstBlock = blockOf(x.atoms[first].node, core.body), lastBlock = blockOf(x.atoms[last].node, core.body);
-    while (first > 0 && blockOf(x.atoms[first - 1].node, core.body) == firstBlock) --first;
+    pugi::xml_node firstBlock = xml::childHolding(core.body, x.atoms[first].node);
+    pugi::xml_node lastBlock = xml::childHolding(core.body, x.atoms[last].node);
+    while (first > 0 && xml::childHolding(core.body, x.atoms[first - 1].node) == firstBlock) --first;
     long blockStart = x.atoms[first].start;
 
     Fragment fragment = emptyFragment();
     fragment.endsWithMark = (x.atoms[last].kind == AtomKind::ParagraphMark || x.atoms[last].kind == AtomKind::RowEnd) &&
-                            (last + 1 == x.atoms.size() || blockOf(x.atoms[last + 1].node, core.body) != lastBlock);
+                            (last + 1 == x.atoms.size() || xml::childHolding(core.body, x.atoms[last + 1].node) != lastBlock);
     for (pugi::xml_node block = firstBlock;; block = block.next_sibling()) {
         if (block.type() == pugi::node_element) fragment.body().append_copy(block);
         if (block == lastBlock) break;

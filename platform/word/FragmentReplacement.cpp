@@ -5,6 +5,7 @@
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FragmentImporter.h"
 #include "platform/word/TextEditor.h"
+#include "platform/word/Xml.h"
 
 #include <cstring>
 #include <map>
@@ -17,11 +18,6 @@ namespace {
 
 bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
-pugi::xml_node topBlockOf(pugi::xml_node node, pugi::xml_node body) {
-    while (node && node.parent() != body) node = node.parent();
-    return node;
-}
-
 // The blocks of the body lying wholly inside [start, end), but the paragraphs ending a section
 // or the text, whose marks stay.
 std::vector<pugi::xml_node> wholeBlocks(DocumentCore& core, long start, long end, long& length) {
@@ -29,7 +25,7 @@ std::vector<pugi::xml_node> wholeBlocks(DocumentCore& core, long start, long end
     std::map<const void*, std::pair<long, long>> spans;
     std::vector<pugi::xml_node> order, found;
     for (const Atom& atom : x.atoms) {
-        pugi::xml_node block = topBlockOf(atom.node, core.body);
+        pugi::xml_node block = xml::childHolding(core.body, atom.node);
         auto [span, added] = spans.try_emplace(block.internal_object(), atom.start, atom.start + atom.length);
         if (added) order.push_back(block);
         span->second.second = atom.start + atom.length;

@@ -115,12 +115,15 @@ void Range::insertFile(const std::string& path) {
 }
 
 void Range::replaceWith(const Fragment& fragment) {
-    // A form field takes text of one paragraph pasted over it as its result, as it takes typing.
-    if (!fragment.endsWithMark && formFieldSpanned()) {
+    // A form field takes text of one paragraph pasted over it as its result, as it takes typing;
+    // where the document is protected for forms, nothing else may replace it.
+    if (formFieldSpanned()) {
         ScratchBody scratch(fragment.body());
         std::string text = scratch.index().text(0, scratch.index().length);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (!fragment.endsWithMark && !text.empty() && text.back() == '\r') text.pop_back();
         if (text.find_first_of("\r\a\f") == std::string::npos) return setText(text);
+        if (core_->protectedForForms())
+            throw WordError(WordError::Kind::Protected, "a form field of a protected document takes only text");
     }
     core_->requireEditable(start_, end_);
     end_ = replaceByFragment(*core_, start_, end_, fragment);
