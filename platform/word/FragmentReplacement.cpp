@@ -93,10 +93,12 @@ void place(DocumentCore& core, const Anchor& anchor) {
     // Markers are no atoms: moving them leaves the points valid.
     InsertionPoint endPoint = editor.pointAt(anchor.end);
     InsertionPoint startPoint = anchor.start == anchor.end ? endPoint : editor.pointAt(anchor.start);
-    if (named(startPoint.parent, "w:tr") || named(endPoint.parent, "w:tr")) return;
-    insertAt(startPoint, startMarker);
-    insertAt(endPoint, endMarker);
-    core.contentChanged();
+    // A row end takes no marker; the bookmark then keeps the place the edit left it.
+    if (!named(startPoint.parent, "w:tr") && !named(endPoint.parent, "w:tr")) {
+        insertAt(startPoint, startMarker);
+        insertAt(endPoint, endMarker);
+    }
+    core.contentChanged();  // runs may have been split
 }
 
 }  // namespace
