@@ -107,9 +107,22 @@ long replaceByFragment(DocumentCore& core, long start, long end, const Fragment&
     if (end <= start) return start + pasteFragment(core, start, fragment);
     std::vector<Anchor> anchors = touching(core.index(), start, end);
     long before = core.index().length;
-    clear(core, start, end);
-    long removed = before - core.index().length;
-    long added = pasteFragment(core, start, fragment);
+    // The fragment may be refused only once the range is empty (a paragraph cannot go inside a
+    // link, say): the text comes back as it was.
+    pugi::xml_document& main = core.package.xml(core.mainPartName);
+    pugi::xml_document saved;
+    saved.reset(main);
+    long removed = 0, added = 0;
+    try {
+        clear(core, start, end);
+        removed = before - core.index().length;
+        added = pasteFragment(core, start, fragment);
+    } catch (...) {
+        main.reset(saved);
+        core.body = main.document_element().child("w:body");
+        core.contentChanged();
+        throw;
+    }
     for (const Anchor& anchor : anchors) place(core, moved(anchor, start, end, removed, added));
     return start + added;
 }

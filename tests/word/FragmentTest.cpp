@@ -157,6 +157,26 @@ TEST(FragmentTest, TablePastedInsideAParagraphKeepsBothHalves) {
     EXPECT_NE(target.content().text().find("r2c3\r\a\r\a\x01tle\r"), std::string::npos);
 }
 
+TEST(FragmentTest, RefusedPasteLeavesTheTextAsItWas) {
+    DocumentBuilder builder;
+    builder.paragraph().text("linktext");
+    builder.paragraph().text("next");
+    Package package = builder.package();
+    std::string xml = package.bytes("word/document.xml");
+    xml.replace(xml.find("<w:r>"), 5, "<w:hyperlink w:anchor=\"x\"><w:r>");
+    xml.replace(xml.find("</w:r>"), 6, "</w:r></w:hyperlink>");
+    package.setBytes("word/document.xml", xml);
+    WordDocument target = WordDocument::fromPackage(std::move(package));
+    WordDocument source = test::sampleBuilder().document();
+    source.range(0, 6).copy();  // "Title" with its mark: a paragraph cannot go inside the link
+    Range inLink = target.range(2, 4);  // "nk"
+    EXPECT_THROW(inLink.paste(), WordError);
+    EXPECT_EQ(target.content().text(), "linktext\rnext\r");
+    Range next = target.range(9, 13);
+    next.setText("then");  // the restored text is the document's text
+    EXPECT_EQ(target.content().text(), "linktext\rthen\r");
+}
+
 // A package from another word processor: an undeclared-here namespace, a note, a comment, a
 // link and a picture without their parts, and a chart whose part points on to a part of its own.
 Package foreignPackage() {
