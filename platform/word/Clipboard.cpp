@@ -13,7 +13,7 @@ Clipboard& Clipboard::instance() {
 }
 
 const Fragment& Clipboard::get() const {
-    if (!fragment_) throw WordError(WordError::Kind::NotFound, "the clipboard is empty");
+    if (!fragment_) throw WordError(WordError::Kind::BadArgument, "the clipboard is empty: nothing has been copied");
     return *fragment_;
 }
 

@@ -13,7 +13,7 @@ public:
     static Clipboard& instance();
 
     void set(Fragment fragment) { fragment_ = std::move(fragment); }
-    // Throws WordError(NotFound) when the clipboard is empty.
+    // Throws WordError(BadArgument) when the clipboard is empty.
     const Fragment& get() const;
     bool empty() const { return !fragment_.has_value(); }
     void clear() { fragment_.reset(); }

@@ -6,6 +6,7 @@
 #include "platform/word/ScratchBody.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
+#include "platform/word/Xml.h"
 
 #include <cstring>
 
@@ -14,11 +15,6 @@ namespace word {
 namespace {
 
 bool named(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
-
-pugi::xml_node blockOf(pugi::xml_node node, pugi::xml_node body) {
-    while (node && node.parent() != body) node = node.parent();
-    return node;
-}
 
 std::string partText(DocumentCore& core, const std::string& name) {
     return name.empty() || !core.package.has(name) ? std::string() : core.package.bytes(name);
@@ -30,8 +26,28 @@ std::string relsOfMain(const std::string& main) {
     return folder + "_rels/" + main.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
 }
 
+// A part that points on to parts of its own (a chart to its data, a header to its pictures)
+// cannot come over alone without pointing nowhere; what refers to it is left out instead.
+bool refersOnward(DocumentCore& core, const std::string& part) {
+    std::string rels = partText(core, relsOfMain(part));
+    if (rels.empty()) return false;
+    pugi::xml_document document;
+    document.load_string(rels.c_str());
+    for (pugi::xml_node rel : document.document_element().children("Relationship"))
+        if (std::strcmp(rel.attribute("TargetMode").value(), "External") != 0) return true;
+    return false;
+}
+
+void snapshotNamespaces(DocumentCore& core, Fragment& fragment) {
+    pugi::xml_node root = core.body.parent();
+    for (pugi::xml_attribute attribute : root.attributes())
+        if (std::strncmp(attribute.name(), "xmlns:", 6) == 0) fragment.namespaces[attribute.name() + 6] = attribute.value();
+    fragment.ignorable = root.attribute("mc:Ignorable").value();
+}
+
 // The internal parts that relationship attributes (r:id, r:embed …) of the blocks point to.
 void snapshotRelatedParts(DocumentCore& core, Fragment& fragment) {
+    snapshotNamespaces(core, fragment);
     fragment.sourceMainPart = core.mainPartName;
     fragment.styles = partText(core, core.relatedPart("/styles"));
     fragment.numbering = partText(core, core.relatedPart("/numbering"));
@@ -48,7 +64,7 @@ void snapshotRelatedParts(DocumentCore& core, Fragment& fragment) {
             if (!rel || std::strcmp(rel.attribute("TargetMode").value(), "External") == 0) continue;
             std::string target = rel.attribute("Target").value();
             std::string name = target.front() == '/' ? target.substr(1) : folder + target;
-            if (core.package.has(name)) fragment.relatedParts[name] = core.package.bytes(name);
+            if (core.package.has(name) && !refersOnward(core, name)) fragment.relatedParts[name] = core.package.bytes(name);
         }
     }
 }
@@ -65,17 +81,24 @@ Fragment emptyFragment() {
 Fragment copyFragment(DocumentCore& core, long start, long end) {
     const BodyIndex& x = core.index();
     if (end > start && x.atomAt(end - 1) < x.atoms.size() && std::strcmp(x.atoms[x.atomAt(end - 1)].symbol, "\f") == 0 &&
-        x.atoms[x.atomAt(end - 1)].kind == AtomKind::ParagraphMark)
-        --end;
+        x.atoms[x.atomAt(end - 1)].kind == AtomKind::ParagraphMark) {
+        if (--end == start && start >= 0) {
+            // An empty section copies as nothing: pasting it empties the target.
+            Fragment fragment = emptyFragment();
+            snapshotRelatedParts(core, fragment);
+            return fragment;
+        }
+    }
     if (start < 0 || end > x.length || end <= start) throw WordError(WordError::Kind::BadArgument, "there is nothing to copy");
     std::size_t first = x.atomAt(start), last = x.atomAt(end - 1);
-    pugi::xml_node firstBlock = blockOf(x.atoms[first].node, core.body), lastBlock = blockOf(x.atoms[last].node, core.body);
-    while (first > 0 && blockOf(x.atoms[first - 1].node, core.body) == firstBlock) --first;
+    pugi::xml_node firstBlock = xml::childHolding(core.body, x.atoms[first].node);
+    pugi::xml_node lastBlock = xml::childHolding(core.body, x.atoms[last].node);
+    while (first > 0 && xml::childHolding(core.body, x.atoms[first - 1].node) == firstBlock) --first;
     long blockStart = x.atoms[first].start;
 
     Fragment fragment = emptyFragment();
     fragment.endsWithMark = (x.atoms[last].kind == AtomKind::ParagraphMark || x.atoms[last].kind == AtomKind::RowEnd) &&
-                            (last + 1 == x.atoms.size() || blockOf(x.atoms[last + 1].node, core.body) != lastBlock);
+                            (last + 1 == x.atoms.size() || xml::childHolding(core.body, x.atoms[last + 1].node) != lastBlock);
     for (pugi::xml_node block = firstBlock;; block = block.next_sibling()) {
         if (block.type() == pugi::node_element) fragment.body().append_copy(block);
         if (block == lastBlock) break;

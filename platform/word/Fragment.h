@@ -24,13 +24,18 @@ struct Fragment {
     std::string sourceMainPart;
     std::string styles, numbering, relationships, contentTypes;
     std::map<std::string, std::string> relatedParts;  // internal parts the blocks refer to
+    // The namespaces the source's main part declares (prefix → URI) and the prefixes it lets
+    // readers ignore, so that a target lacking them can declare what the blocks use.
+    std::map<std::string, std::string> namespaces;
+    std::string ignorable;
 
     pugi::xml_node body() const { return blocks->document_element(); }
 };
 
 // The fragment of [start, end). A final section break is left out (the pasted text joins the
-// target's section). Throws WordError(BadArgument) for an empty range or one that takes part
-// of a table or of a field.
+// target's section), so a range of nothing but a section break gives an empty fragment.
+// Throws WordError(BadArgument) for an empty range or one that takes part of a table or of a
+// field.
 Fragment copyFragment(DocumentCore& core, long start, long end);
 
 // The whole body of a document, without its final section properties.

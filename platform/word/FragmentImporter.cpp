@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace word {
@@ -186,6 +187,70 @@ void importRelationships(DocumentCore& core, const Fragment& fragment, pugi::xml
     }
 }
 
+// Content whose reference found no part here (one the source lacked, or one pointing on to
+// parts of its own) and references to notes and comments, which live in numbered parts of their
+// own, would point nowhere: a link keeps its text, anything else goes with its run.
+void dropUnresolvedReferences(pugi::xml_node blocks) {
+    static const char* const kNoteReferences[] = {"w:footnoteReference", "w:endnoteReference", "w:commentReference",
+                                                  "w:commentRangeStart", "w:commentRangeEnd"};
+    std::vector<pugi::xml_node> doomed;
+    for (pugi::xpath_node hit : blocks.select_nodes(".//*")) {
+        pugi::xml_node node = hit.node();
+        bool unresolved = false;
+        for (pugi::xml_attribute attribute : node.attributes())
+            unresolved = unresolved || (std::strncmp(attribute.name(), "r:", 2) == 0 && *attribute.value() == '\0');
+        for (const char* name : kNoteReferences) unresolved = unresolved || named(node, name);
+        if (unresolved) doomed.push_back(node);
+    }
+    for (pugi::xml_node node : doomed) {
+        if (named(node, "w:hyperlink")) {
+            while (pugi::xml_attribute attribute = node.attribute("r:id")) node.remove_attribute(attribute);
+            continue;
+        }
+        pugi::xml_node run = node;
+        while (run && !named(run, "w:r")) run = run.parent();
+        pugi::xml_node gone = run ? run : node;
+        if (gone.parent()) gone.parent().remove_child(gone);
+    }
+}
+
+std::string prefixOf(const char* qualifiedName) {
+    const char* colon = std::strchr(qualifiedName, ':');
+    return colon == nullptr ? std::string() : std::string(qualifiedName, colon);
+}
+
+// Prefixes the blocks use and the target's main part lacks are declared on its root as the
+// source declared them, so that the saved part stays well-formed; a prefix the source let
+// readers ignore stays ignorable.
+void declareNamespaces(DocumentCore& core, const Fragment& fragment, pugi::xml_node blocks) {
+    pugi::xml_node root = core.body.parent();
+    std::set<std::string> used, ignorable;
+    for (pugi::xpath_node hit : blocks.select_nodes(".//*")) {
+        used.insert(prefixOf(hit.node().name()));
+        for (pugi::xml_attribute attribute : hit.node().attributes()) used.insert(prefixOf(attribute.name()));
+    }
+    std::istringstream list(fragment.ignorable);
+    for (std::string prefix; list >> prefix;) ignorable.insert(prefix);
+    std::string added;
+    for (const std::string& prefix : used) {
+        std::string attribute = "xmlns:" + prefix;
+        auto source = fragment.namespaces.find(prefix);
+        if (prefix.empty() || prefix == "xmlns" || prefix == "xml" || root.attribute(attribute.c_str()) ||
+            source == fragment.namespaces.end())
+            continue;
+        root.append_attribute(attribute.c_str()).set_value(source->second.c_str());
+        if (ignorable.count(prefix)) added += " " + prefix;
+    }
+    if (added.empty()) return;
+    if (!root.attribute("xmlns:mc") && fragment.namespaces.count("mc"))
+        root.append_attribute("xmlns:mc").set_value(fragment.namespaces.at("mc").c_str());
+    pugi::xml_attribute ignored = root.attribute("mc:Ignorable");
+    if (!ignored) ignored = root.append_attribute("mc:Ignorable");
+    std::string joined = ignored.value();
+    joined += joined.empty() ? added.substr(1) : added;
+    ignored.set_value(joined.c_str());
+}
+
 // Names the target has keep their place there; ids are renumbered above the target's.
 void makeIdsUnique(DocumentCore& core, pugi::xml_node blocks) {
     const BodyIndex& x = core.index();
@@ -222,10 +287,26 @@ void makeIdsUnique(DocumentCore& core, pugi::xml_node blocks) {
     });
 }
 
+bool isMarker(pugi::xml_node node) {
+    return named(node, "w:bookmarkStart") || named(node, "w:bookmarkEnd") || named(node, "w:proofErr") ||
+           named(node, "w:permStart") || named(node, "w:permEnd");
+}
+
+// Properties and markers take no place in the text: a paragraph of nothing else is empty.
 bool hasContent(pugi::xml_node paragraph) {
     for (pugi::xml_node child : paragraph.children())
-        if (child.type() == pugi::node_element && !named(child, "w:pPr")) return true;
+        if (child.type() == pugi::node_element && !named(child, "w:pPr") && !isMarker(child)) return true;
     return false;
+}
+
+// An empty head goes, its markers staying where it stood, so no bookmark is lost.
+void removeEmptyHead(pugi::xml_node head) {
+    for (pugi::xml_node child = head.first_child(); child;) {
+        pugi::xml_node next = child.next_sibling();
+        if (isMarker(child)) head.parent().insert_move_before(child, head);
+        child = next;
+    }
+    head.parent().remove_child(head);
 }
 
 std::vector<pugi::xml_node> blockList(pugi::xml_node blocks) {
@@ -262,7 +343,7 @@ void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool ends
         TextEditor::moveParagraphContent(list[0], head, {});
         next = 1;
     } else if (!hasContent(head)) {
-        head.parent().remove_child(head);  // pasted at a paragraph's start: the blocks come whole
+        removeEmptyHead(head);  // pasted at a paragraph's start: the blocks come whole
     }
     pugi::xml_node container = paragraph.parent();
     // Sections end only in the body: pasted into a cell or a text box, a section break is a
@@ -293,6 +374,8 @@ long pasteFragment(DocumentCore& core, long pos, const Fragment& fragment) {
     importStyles(core, fragment, blocks);
     importNumbering(core, fragment, blocks);
     importRelationships(core, fragment, blocks);
+    dropUnresolvedReferences(blocks);
+    declareNamespaces(core, fragment, blocks);
     makeIdsUnique(core, blocks);
     // Blocks move from the copy into the main part, which is a different document: copy them in.
     pugi::xml_document& main = core.package.xml(core.mainPartName);

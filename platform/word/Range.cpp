@@ -6,13 +6,15 @@
 #include "platform/word/DocumentCore.h"
 #include "platform/word/FormField.h"
 #include "platform/word/Fragment.h"
-#include "platform/word/FragmentImporter.h"
+#include "platform/word/FragmentReplacement.h"
+#include "platform/word/ScratchBody.h"
 #include "platform/word/Table.h"
 #include "platform/word/TextEditor.h"
 #include "platform/word/WordError.h"
 #include "platform/word/Xml.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace word {
@@ -72,16 +74,20 @@ std::string Range::text() const {
     return core_->index().text(start_, end_);
 }
 
-void Range::setText(std::string_view text) {
-    check();
+std::optional<FormField> Range::formFieldSpanned() const {
     const BodyIndex& x = core_->index();
     for (std::size_t i : x.formFields)
-        if (x.fields[i].start == start_ && x.fields[i].end == end_) {
-            FormField field(core_, x.fields[i].beginChar.internal_object());
-            field.setResult(std::string(text));
-            end_ = core_->index().fields[core_->index().fieldByNode.at(field.id())].end;
-            return;
-        }
+        if (x.fields[i].start == start_ && x.fields[i].end == end_) return FormField(core_, x.fields[i].beginChar.internal_object());
+    return std::nullopt;
+}
+
+void Range::setText(std::string_view text) {
+    check();
+    if (std::optional<FormField> field = formFieldSpanned()) {
+        field->setResult(std::string(text));
+        end_ = core_->index().fields[core_->index().fieldByNode.at(field->id())].end;
+        return;
+    }
     core_->requireEditable(start_, end_);
     end_ = TextEditor(*core_).replaceText(start_, end_, text);
 }
@@ -109,9 +115,18 @@ void Range::insertFile(const std::string& path) {
 }
 
 void Range::replaceWith(const Fragment& fragment) {
+    // A form field takes text of one paragraph pasted over it as its result, as it takes typing;
+    // where the document is protected for forms, nothing else may replace it.
+    if (formFieldSpanned()) {
+        ScratchBody scratch(fragment.body());
+        std::string text = scratch.index().text(0, scratch.index().length);
+        if (!fragment.endsWithMark && !text.empty() && text.back() == '\r') text.pop_back();
+        if (text.find_first_of("\r\a\f") == std::string::npos) return setText(text);
+        if (core_->protectedForForms())
+            throw WordError(WordError::Kind::Protected, "a form field of a protected document takes only text");
+    }
     core_->requireEditable(start_, end_);
-    if (end_ > start_) end_ = TextEditor(*core_).replaceText(start_, end_, "");
-    end_ = start_ + pasteFragment(*core_, start_, fragment);
+    end_ = replaceByFragment(*core_, start_, end_, fragment);
 }
 
 void Range::updateFields() const { check(); }
@@ -149,6 +164,8 @@ Table Range::table(long number) const {
 
 int Range::highlightColorIndex() const {
     check();
+    // A form field keeps its highlight even while its result is empty.
+    if (std::optional<FormField> field = formFieldSpanned()) return field->highlightColorIndex();
     const BodyIndex& x = core_->index();
     int found = -1;
     for (std::size_t i = x.atomAt(start_); i < x.atoms.size() && x.atoms[i].start < end_; ++i) {

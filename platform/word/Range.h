@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace word {
 
 class DocumentCore;
+class FormField;
 class Table;
 struct Fragment;
 
@@ -35,9 +37,13 @@ public:
     // Puts the range's fragment, with its formatting, on the in-process clipboard.
     void copy() const;
     // Replaces the range by the clipboard's fragment; the range then spans what was pasted.
+    // Paragraphs and tables wholly inside the range go as blocks; the paragraph ending a section
+    // and bookmarks around the range stay (see replaceByFragment). Text pasted over exactly one
+    // form field becomes its result. Throws WordError(BadArgument) when the clipboard is empty.
     void paste();
-    // Replaces the range by the body of another .docx package (its final section properties
-    // left out), bringing the styles, lists and parts it needs. Throws WordError like opening.
+    // Replaces the range, as paste() does, by the body of another .docx package (its final
+    // section properties left out), bringing the styles, lists and parts it needs. Throws
+    // WordError like opening.
     void insertFile(const std::string& path);
     // Fields show results that need no recalculation here (form fields hold their own), so an
     // update only checks that the range is still valid.
@@ -48,7 +54,8 @@ public:
     long shapeCount() const;   // floating shapes anchored in the range
     Table table(long number) const;  // 1-based among tableCount()
 
-    // The highlight of the range's text as a colour index; kMixed when it differs within it.
+    // The highlight of the range's text as a colour index; kMixed when it differs within it. For
+    // a range that is exactly one form field, the highlight of the field's result.
     static constexpr int kMixed = 9999999;
     int highlightColorIndex() const;
 
@@ -59,6 +66,7 @@ public:
 
 private:
     void check() const;
+    std::optional<FormField> formFieldSpanned() const;  // the form field the range is exactly
     void replaceWith(const Fragment& fragment);
     std::shared_ptr<DocumentCore> core_;
     long start_, end_;

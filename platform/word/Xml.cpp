@@ -36,4 +36,9 @@ pugi::xml_node copyBefore(pugi::xml_node parent, pugi::xml_node before, pugi::xm
     return before ? parent.insert_copy_before(source, before) : parent.append_copy(source);
 }
 
+pugi::xml_node childHolding(pugi::xml_node parent, pugi::xml_node node) {
+    while (node && node.parent() != parent) node = node.parent();
+    return node;
+}
+
 }  // namespace word::xml

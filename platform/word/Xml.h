@@ -19,6 +19,9 @@ bool onOff(pugi::xml_node element, bool absent);
 // Sets the attribute, creating it if needed.
 void setAttribute(pugi::xml_node node, const char* name, const std::string& value);
 
+// The child of `parent` that holds `node` (node itself when it is one); null when it lies elsewhere.
+pugi::xml_node childHolding(pugi::xml_node parent, pugi::xml_node node);
+
 // A deep copy of `source` inserted into `parent` before `before` (appended when null).
 pugi::xml_node copyBefore(pugi::xml_node parent, pugi::xml_node before, pugi::xml_node source);
 

@@ -157,5 +157,134 @@ TEST(FragmentTest, TablePastedInsideAParagraphKeepsBothHalves) {
     EXPECT_NE(target.content().text().find("r2c3\r\a\r\a\x01tle\r"), std::string::npos);
 }
 
+TEST(FragmentTest, RefusedPasteLeavesTheTextAsItWas) {
+    DocumentBuilder builder;
+    builder.paragraph().text("linktext");
+    builder.paragraph().text("next");
+    Package package = builder.package();
+    std::string xml = package.bytes("word/document.xml");
+    xml.replace(xml.find("<w:r>"), 5, "<w:hyperlink w:anchor=\"x\"><w:r>");
+    xml.replace(xml.find("</w:r>"), 6, "</w:r></w:hyperlink>");
+    package.setBytes("word/document.xml", xml);
+    WordDocument target = WordDocument::fromPackage(std::move(package));
+    WordDocument source = test::sampleBuilder().document();
+    source.range(0, 6).copy();  // "Title" with its mark: a paragraph cannot go inside the link
+    Range inLink = target.range(2, 4);  // "nk"
+    EXPECT_THROW(inLink.paste(), WordError);
+    EXPECT_EQ(target.content().text(), "linktext\rnext\r");
+    Range next = target.range(9, 13);
+    next.setText("then");  // the restored text is the document's text
+    EXPECT_EQ(target.content().text(), "linktext\rthen\r");
+}
+
+// A package from another word processor: an undeclared-here namespace, a note, a comment, a
+// link and a picture without their parts, and a chart whose part points on to a part of its own.
+Package foreignPackage() {
+    DocumentBuilder builder;
+    builder.paragraph().text("Intro");
+    builder.paragraph().text("Outline");
+    Package package = builder.package();
+    patch(package, "word/document.xml", " xmlns:w=", " xmlns:zz=\"urn:example:zz\" mc:Ignorable=\"zz\""
+          " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"");
+    std::string xml = package.bytes("word/document.xml");
+    std::size_t second = xml.find("<w:p>", xml.find("Intro"));
+    xml.replace(second, 5,
+                "<w:p zz:paraId=\"1A2B\"><w:commentRangeStart w:id=\"0\"/><w:hyperlink r:id=\"rIdGone\"><w:r><w:t>link"
+                "</w:t></w:r></w:hyperlink><w:r><w:footnoteReference w:id=\"3\"/></w:r><w:r><w:drawing>"
+                "<a:blip r:embed=\"rIdMissing\"/></w:drawing></w:r><w:r><w:drawing><c:chart r:id=\"rIdChart\"/>"
+                "</w:drawing></w:r><w:commentRangeEnd w:id=\"0\"/>");
+    package.setBytes("word/document.xml", xml);
+    package.setBytes("word/charts/chart1.xml", "<c:chartSpace xmlns:c=\"urn:chart\"/>");
+    package.setBytes("word/charts/_rels/chart1.xml.rels",
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                     "<Relationship Id=\"rId1\" Type=\"urn:package\" Target=\"../embeddings/data.xlsx\"/></Relationships>");
+    patch(package, "word/_rels/document.xml.rels", "</Relationships>",
+          "<Relationship Id=\"rIdChart\" Type=\"urn:chart\" Target=\"charts/chart1.xml\"/>");
+    return package;
+}
+
+TEST(FragmentTest, InsertedFileNeverPointsNowhere) {
+    test::TempFolder folder;
+    foreignPackage().save(folder.file("foreign.docx"));
+    WordDocument target = test::sampleBuilder().document(folder.file("target.docx"));
+    target.bookmark("bmkFree").range().insertFile(folder.file("foreign.docx"));
+    target.save();
+
+    WordDocument reread = WordDocument::open(folder.file("target.docx"));  // the saved part parses
+    std::string xml = reread.package().bytes("word/document.xml");
+    EXPECT_NE(xml.find("xmlns:zz=\"urn:example:zz\""), std::string::npos);
+    EXPECT_NE(xml.find("mc:Ignorable=\"zz\""), std::string::npos);
+    EXPECT_NE(xml.find("zz:paraId=\"1A2B\""), std::string::npos);
+    for (const char* gone : {"footnoteReference", "commentRange", "rIdGone", "r:embed", "c:chart", "r:id=\"\""})
+        EXPECT_EQ(xml.find(gone), std::string::npos) << gone;
+    EXPECT_FALSE(reread.package().has("word/charts/chart1.xml"));
+    EXPECT_NE(reread.section(2).range().text().find("Free: Intro\rlinkOutline\r"), std::string::npos);
+}
+
+// Sections of the repair and outline flows: S1 | Body1, a bookmarked Body2 and Body3, a table | S3.
+WordDocument sectionedDocument() {
+    DocumentBuilder builder;
+    builder.paragraph().text("S1");
+    builder.endSection(false);
+    builder.paragraph().text("Body1");
+    builder.paragraph().bookmarkStart("bkmRpt_FullReport").text("Body2");
+    builder.paragraph().text("Body3").bookmarkEnd("bkmRpt_FullReport");
+    builder.beginTable(1, 1).cell(1, 1).text("old").endTable();
+    builder.endSection(false);
+    builder.paragraph().text("S3");
+    builder.lastSectionProtected(false);
+    return builder.document();
+}
+
+// Paragraphs and tables wholly inside the range go as blocks; the section break and the
+// bookmarks around the range stay, and a pasted bookmark of a name the target keeps is left out.
+TEST(FragmentTest, ReplacingWholeBlocksKeepsSectionBreaksAndBookmarks) {
+    struct Case {
+        const char* name;
+        bool wholeSection;  // else the range of the bookmark
+        const char* section2, *bookmark;
+    };
+    const Case cases[] = {
+        {"section", true, "Outline\rNew\rtail\r\f", "Outline\rNew\rtail\r"},
+        {"bookmark", false, "Body1\rOutline\rNew\rtail\rold\r\a\r\a\f", "Outline\rNew\rtail\r"},
+    };
+    for (const Case& c : cases) {
+        DocumentBuilder builder;
+        builder.paragraph().text("Outline");
+        builder.paragraph().bookmarkStart("bkmRpt_FullReport").text("New").bookmarkEnd("bkmRpt_FullReport");
+        builder.paragraph().text("tail");
+        WordDocument source = builder.document();
+        source.content().copy();
+        WordDocument target = sectionedDocument();
+        if (c.wholeSection) {
+            target.section(2).range().paste();
+        } else {
+            Range report = target.bookmark("bkmRpt_FullReport").range();
+            report.setEnd(report.end() + 1);  // Body3's mark: the paragraphs go whole
+            report.paste();
+        }
+        EXPECT_EQ(target.section(2).range().text(), c.section2) << c.name;
+        EXPECT_EQ(target.bookmarkCount(), 1) << c.name;
+        EXPECT_EQ(target.bookmark("bkmRpt_FullReport").range().text(), c.bookmark) << c.name;
+        EXPECT_EQ(target.section(1).range().text(), "S1\r\f") << c.name;
+        EXPECT_EQ(target.section(3).range().text(), "S3\r") << c.name;
+    }
+}
+
+TEST(FragmentTest, AnEmptySectionCopiesAsNothing) {
+    DocumentBuilder builder;
+    builder.paragraph().text("S1");
+    builder.endSection(false);
+    builder.endSection(false);
+    builder.paragraph().text("S3");
+    WordDocument source = builder.document();
+    source.section(2).range().copy();
+    WordDocument target = sectionedDocument();
+    target.section(2).range().paste();
+    EXPECT_EQ(target.section(2).range().text(), "\f");
+    EXPECT_EQ(target.sectionCount(), 3);
+    EXPECT_THROW(source.range(1, 1).copy(), WordError);
+}
+
 }  // namespace
 }  // namespace word

@@ -53,6 +53,11 @@ TEST(ProtectionTest, OnlyEnabledFormFieldsAreWritableWhileProtected) {
         {"disabled field", [&] { document.formField("ffdOff").setResult("x"); }},
         {"enable a field", [&] { document.formField("ffdOff").setEnabled(true); }},
         {"field highlight", [&] { document.formField("ffdName").setHighlightColorIndex(7); }},
+        {"paragraphs over a field", [&] {
+             document.range(0, 6).copy();
+             Range field = document.formField("ffdName").range();
+             field.paste();
+         }},
         {"label caption", [&] { document.control("lblPrj_XML").setCaption("x"); }},
         {"section flag", [&] { document.section(2).setProtectedForForms(false); }},
         {"protect again", [&] { document.protect(WordDocument::kAllowOnlyFormFields, true, "pw"); }},

@@ -11,11 +11,9 @@ FieldsObject::FieldsObject(Range range) : range_(std::move(range)) {}
 
 const com::DispatchTable& FieldsObject::dispatchTable()
 {
-    // The document holds no computed fields (form-field results are kept as typed), so an update
-    // has nothing to recompute; like the platform it answers 0 for "every field updated", and
-    // fails for a range that is gone.
+    // Like the platform, the update answers 0 for "every field updated".
     static const auto table = Members<FieldsObject>().call("Update", 0, 0, [](FieldsObject& self, DispatchArgs&) {
-        self.range_.start();
+        self.range_.updateFields();
         return 0;
     });
     return table;

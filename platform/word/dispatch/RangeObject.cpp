@@ -1,8 +1,6 @@
 // RangeObject: the range members the controller calls, over a native range.
 #include "platform/word/dispatch/RangeObject.h"
 
-#include "platform/word/dispatch/BodyFragment.h"
-#include "platform/word/dispatch/Clipboard.h"
 #include "platform/word/dispatch/FieldsObject.h"
 #include "platform/word/dispatch/InlineShapesObject.h"
 #include "platform/word/dispatch/Members.h"
@@ -32,7 +30,7 @@ com::HRESULT RangeObject::QueryInterface(const com::IID& riid, void** object)
 FormField& RangeObject::field()
 {
     if (!field_)
-        throw WordError(WordError::Kind::BadArgument, "the highlight is kept only for the range of a form field");
+        throw WordError(WordError::Kind::BadArgument, "the highlight is set only for the range of a form field");
     return *field_;
 }
 
@@ -46,12 +44,12 @@ const com::DispatchTable& RangeObject::dispatchTable()
         .getPut("End", [](RangeObject& self, DispatchArgs&) { return self.range_.end(); },
                 [](RangeObject& self, DispatchArgs& args) { self.range_.setEnd(args.valueInteger()); })
         .call("Select", 0, 0, [](RangeObject& self, DispatchArgs&) { self.range_.select(); })
-        .call("Copy", 0, 0, [](RangeObject& self, DispatchArgs&) { Clipboard::instance().copy(self.range_); })
-        .call("Paste", 0, 0, [](RangeObject& self, DispatchArgs&) { Clipboard::instance().paste(self.range_); })
+        .call("Copy", 0, 0, [](RangeObject& self, DispatchArgs&) { self.range_.copy(); })
+        .call("Paste", 0, 0, [](RangeObject& self, DispatchArgs&) { self.range_.paste(); })
         // Confirm conversions, link and attachment are the platform's options; a package is
         // always inserted as its body.
         .call("InsertFile", 1, 5,
-              [](RangeObject& self, DispatchArgs& args) { BodyFragment::ofFile(args.text(0)).insertInto(self.range_); })
+              [](RangeObject& self, DispatchArgs& args) { self.range_.insertFile(args.text(0)); })
         .get("Fields", [](RangeObject& self, DispatchArgs&) { return newObject<FieldsObject>(self.range_); })
         .get("InlineShapes",
              [](RangeObject& self, DispatchArgs&) { return newObject<InlineShapesObject>(self.document_, self.range_); })
@@ -62,7 +60,7 @@ const com::DispatchTable& RangeObject::dispatchTable()
         .get("ParagraphFormat",
              [](RangeObject& self, DispatchArgs&) { return newObject<ParagraphFormatObject>(self.range_); })
         .getPut("HighlightColorIndex",
-                [](RangeObject& self, DispatchArgs&) { return self.field().highlightColorIndex(); },
+                [](RangeObject& self, DispatchArgs&) { return self.range_.highlightColorIndex(); },
                 [](RangeObject& self, DispatchArgs& args) { self.field().setHighlightColorIndex(args.valueInteger()); });
     return table;
 }

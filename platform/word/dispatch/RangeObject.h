@@ -12,7 +12,7 @@ namespace word::dispatch {
 
 class RangeObject : public WordObject<RangeObject>, public RangeSource {
 public:
-    // A form field's range also reads and sets the highlight of the field's result.
+    // A form field's range also sets the highlight of the field's result.
     RangeObject(WordDocument document, Range range, std::optional<FormField> field = {});
     static const com::DispatchTable& dispatchTable();
 

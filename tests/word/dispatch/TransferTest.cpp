@@ -1,7 +1,7 @@
 // Copy, Paste and InsertFile: text and whole paragraphs carried within and between documents.
 #include "tests/word/dispatch/DispatchFixture.h"
 
-#include "platform/word/dispatch/Clipboard.h"
+#include "platform/word/Clipboard.h"
 #include "tests/com/FailureOf.h"
 
 namespace word::dispatch::test {
@@ -12,7 +12,7 @@ using com::test::failureOf;
 
 class TransferTest : public DispatchTest {
 protected:
-    ~TransferTest() override { Clipboard::instance().clear(); }
+    ~TransferTest() override { word::Clipboard::instance().clear(); }
 
     // A package of two paragraphs, one of them bookmarked, and a table.
     std::string outlineFile()
@@ -62,8 +62,9 @@ TEST_F(TransferTest, InsertFilePutsThePackageBodyAtTheRange)
     Dispatch target = bookmarkRange("bmkFree");
     target.call("InsertFile", {path, com::Variant::missing(), false, com::Variant::missing(), false});
 
+    // The first paragraph of the file joins the text before the range, as pasted text does.
     const std::string text = section(2).get("Text").toText();
-    EXPECT_NE(text.find("Free: \r一、立项依据\r研究内容\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("Free: 一、立项依据\r研究内容\r"), std::string::npos) << text;
     EXPECT_EQ(section(2).get("Tables").get("Count").toInt(), 1);
     EXPECT_TRUE(doc.get("Bookmarks").call("Exists", {"bmkOutline"}).toBool());
     EXPECT_EQ(doc.get("Sections").get("Count").toInt(), 2);
@@ -103,17 +104,19 @@ TEST_F(TransferTest, ParagraphsPastedIntoAnotherDocument)
 }
 
 // A file from another word processor uses namespaces the document has not declared, a footnote and
-// a picture of its own package: the namespaces come along, the references to parts do not.
+// a picture it has no part for: the namespaces come along, the references that would dangle do not.
 TEST_F(TransferTest, InsertFileKeepsTheSavedPartWellFormed)
 {
     DocumentBuilder b;
+    b.paragraph().text("Intro");
     b.paragraph().text("Outline");
     Package package = b.package();
     pugi::xml_node root = package.xml("word/document.xml").document_element();
     root.append_attribute("xmlns:zz") = "urn:example:zz";
     root.append_attribute("xmlns:mc") = "http://schemas.openxmlformats.org/markup-compatibility/2006";
     root.append_attribute("mc:Ignorable") = "zz";
-    pugi::xml_node paragraph = root.child("w:body").child("w:p");
+    // The second paragraph comes whole (the first joins the text before the range).
+    pugi::xml_node paragraph = root.child("w:body").child("w:p").next_sibling("w:p");
     paragraph.append_attribute("zz:paraId") = "1A2B";
     paragraph.append_child("w:r").append_child("w:footnoteReference").append_attribute("w:id") = 3;
     paragraph.append_child("w:r").append_child("w:drawing").append_child("a:blip").append_attribute("r:embed") = "rId9";
