@@ -53,6 +53,16 @@ void BM_LookUpByName(benchmark::State& state) {
 }
 BENCHMARK(BM_LookUpByName)->Unit(benchmark::kMicrosecond);
 
+// A change anywhere makes the next look-up index the text again.
+void BM_IndexAfterChange(benchmark::State& state) {
+    word::WordDocument document = word::WordDocument::open(bigDocument());
+    for (auto _ : state) {
+        document.section(1).setProtectedForForms(true);
+        benchmark::DoNotOptimize(document.bookmarkExists("bmk1"));
+    }
+}
+BENCHMARK(BM_IndexAfterChange)->Unit(benchmark::kMillisecond);
+
 // The controller's bookmark write: take the range, replace its text, re-span the bookmark.
 void BM_SetBookmarkText(benchmark::State& state) {
     word::WordDocument document = word::WordDocument::open(bigDocument());

@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev libzip-dev libssl-dev
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libreoffice-writer-nogui poppler-utils
+  libreoffice-writer-nogui poppler-utils fonts-wqy-microhei
 )
 
 sudo_cmd=()

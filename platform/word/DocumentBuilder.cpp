@@ -6,6 +6,7 @@
 #include "platform/word/Colors.h"
 #include "platform/word/TextBox.h"
 #include "platform/word/TextEditor.h"
+#include "platform/word/Utf16.h"
 #include "platform/word/WordError.h"
 
 #include <cmath>
@@ -224,33 +225,34 @@ DocumentBuilder& DocumentBuilder::bookmark(const std::string& name, const std::s
     return bookmarkEnd(name);
 }
 
-DocumentBuilder& DocumentBuilder::formField(const FormFieldSpec& spec) {
-    if (spec.name.size() > 20 * 3) throw WordError(WordError::Kind::BadArgument, "the form field name is too long");
+DocumentBuilder& DocumentBuilder::formField(const FormFieldOptions& options) {
+    if (utf16Length(options.name) > 20)
+        throw WordError(WordError::Kind::BadArgument, "the form field name \"" + options.name + "\" is longer than 20 characters");
     pugi::xml_node p = currentParagraph();
-    pugi::xml_node data = fieldCharRun(p, "begin", spec.format).child("w:fldChar").append_child("w:ffData");
-    setValue(data, "w:name", spec.name);
+    pugi::xml_node data = fieldCharRun(p, "begin", options.format).child("w:fldChar").append_child("w:ffData");
+    setValue(data, "w:name", options.name);
     pugi::xml_node enabled = data.append_child("w:enabled");
-    if (!spec.enabled) enabled.append_attribute("w:val") = "0";
+    if (!options.enabled) enabled.append_attribute("w:val") = "0";
     setValue(data, "w:calcOnExit", "0");
     pugi::xml_node input = data.append_child("w:textInput");
-    if (!spec.defaultText.empty()) setValue(input, "w:default", spec.defaultText);
-    if (spec.maxLength > 0) setValue(input, "w:maxLength", std::to_string(spec.maxLength));
+    if (!options.defaultText.empty()) setValue(input, "w:default", options.defaultText);
+    if (options.maxLength > 0) setValue(input, "w:maxLength", std::to_string(options.maxLength));
     int id = nextBookmarkId_++;
     pugi::xml_node start = p.append_child("w:bookmarkStart");
     start.append_attribute("w:id") = id;
-    start.append_attribute("w:name") = spec.name.c_str();
+    start.append_attribute("w:name") = options.name.c_str();
     pugi::xml_node code = p.append_child("w:r");
-    appendRunProperties(code, spec.format);
+    appendRunProperties(code, options.format);
     pugi::xml_node instruction = code.append_child("w:instrText");
     instruction.append_attribute("xml:space") = "preserve";
     instruction.text().set(" FORMTEXT ");
-    fieldCharRun(p, "separate", spec.format);
-    RunFormat resultFormat = spec.format;
-    resultFormat.highlight = spec.highlight;
+    fieldCharRun(p, "separate", options.format);
+    RunFormat resultFormat = options.format;
+    resultFormat.highlight = options.highlight;
     pugi::xml_node result = p.append_child("w:r");
     appendRunProperties(result, resultFormat);
-    appendText(result, spec.result.empty() ? "\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82" : spec.result);
-    fieldCharRun(p, "end", spec.format);
+    appendText(result, options.result.empty() ? "\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82\xE2\x80\x82" : options.result);
+    fieldCharRun(p, "end", options.format);
     p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
     return *this;
 }
@@ -261,23 +263,23 @@ pugi::xml_node DocumentBuilder::drawingRun(const char* frameName) {
     return frame;
 }
 
-DocumentBuilder& DocumentBuilder::control(const ControlSpec& spec) {
+DocumentBuilder& DocumentBuilder::control(const ControlOptions& options) {
     pugi::xml_node frame = drawingRun("wp:inline");
     pugi::xml_node extent = frame.append_child("wp:extent");
-    extent.append_attribute("cx") = emu(spec.width).c_str();
-    extent.append_attribute("cy") = emu(spec.height).c_str();
+    extent.append_attribute("cx") = emu(options.width).c_str();
+    extent.append_attribute("cy") = emu(options.height).c_str();
     pugi::xml_node effect = frame.append_child("wp:effectExtent");
     for (const char* side : {"l", "t", "r", "b"}) effect.append_attribute(side) = "0";
     pugi::xml_node docPr = frame.append_child("wp:docPr");
     docPr.append_attribute("id") = nextDrawingId_++;
-    docPr.append_attribute("name") = spec.name.c_str();
+    docPr.append_attribute("name") = options.name.c_str();
     frame.append_child("wp:cNvGraphicFramePr");
-    appendTextBoxShape(frame, spec.width, spec.height, hexOfColor(spec.backColor).c_str(), spec.button, spec.button,
-                       spec.foreColor, spec.fontSize, spec.caption, false);
+    appendTextBoxShape(frame, options.width, options.height, hexOfColor(options.backColor).c_str(), options.button, options.button,
+                       options.foreColor, options.fontSize, options.caption, false);
     return *this;
 }
 
-DocumentBuilder& DocumentBuilder::floatingTextBox(const TextBoxSpec& spec) {
+DocumentBuilder& DocumentBuilder::floatingTextBox(const TextBoxOptions& options) {
     pugi::xml_node frame = drawingRun("wp:anchor");
     frame.attribute("distL").set_value("114300");
     frame.attribute("distR").set_value("114300");
@@ -289,22 +291,22 @@ DocumentBuilder& DocumentBuilder::floatingTextBox(const TextBoxSpec& spec) {
     simple.append_attribute("y") = "0";
     pugi::xml_node horizontal = frame.append_child("wp:positionH");
     horizontal.append_attribute("relativeFrom") = "column";
-    horizontal.append_child("wp:posOffset").text().set(emu(spec.left).c_str());
+    horizontal.append_child("wp:posOffset").text().set(emu(options.left).c_str());
     pugi::xml_node vertical = frame.append_child("wp:positionV");
     vertical.append_attribute("relativeFrom") = "paragraph";
-    vertical.append_child("wp:posOffset").text().set(emu(spec.top).c_str());
+    vertical.append_child("wp:posOffset").text().set(emu(options.top).c_str());
     pugi::xml_node extent = frame.append_child("wp:extent");
-    extent.append_attribute("cx") = emu(spec.width).c_str();
-    extent.append_attribute("cy") = emu(spec.height).c_str();
+    extent.append_attribute("cx") = emu(options.width).c_str();
+    extent.append_attribute("cy") = emu(options.height).c_str();
     pugi::xml_node effect = frame.append_child("wp:effectExtent");
     for (const char* side : {"l", "t", "r", "b"}) effect.append_attribute(side) = "0";
     frame.append_child("wp:wrapNone");
     pugi::xml_node docPr = frame.append_child("wp:docPr");
     docPr.append_attribute("id") = nextDrawingId_++;
-    docPr.append_attribute("name") = spec.name.c_str();
-    if (!spec.visible) docPr.append_attribute("hidden") = "1";
+    docPr.append_attribute("name") = options.name.c_str();
+    if (!options.visible) docPr.append_attribute("hidden") = "1";
     frame.append_child("wp:cNvGraphicFramePr");
-    appendTextBoxShape(frame, spec.width, spec.height, "FFFFFF", true, false, spec.fontColor, spec.fontSize, spec.text,
+    appendTextBoxShape(frame, options.width, options.height, "FFFFFF", true, false, options.fontColor, options.fontSize, options.text,
                        true);
     return *this;
 }

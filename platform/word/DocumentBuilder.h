@@ -31,7 +31,7 @@ struct ParagraphFormat {
     bool keepWithNext = false;
 };
 
-struct FormFieldSpec {
+struct FormFieldOptions {
     std::string name{};          // 20 characters at most
     std::string result{};        // empty → five en spaces, as an empty field is written
     bool enabled = true;
@@ -41,7 +41,7 @@ struct FormFieldSpec {
     RunFormat format{};
 };
 
-struct ControlSpec {
+struct ControlOptions {
     std::string name{};
     std::string caption{};
     double width = 72;         // points
@@ -52,7 +52,7 @@ struct ControlSpec {
     double fontSize = 10.5;
 };
 
-struct TextBoxSpec {
+struct TextBoxOptions {
     std::string name{};
     std::string text{};          // "\r" starts a paragraph
     double width = 144;
@@ -76,9 +76,9 @@ public:
     DocumentBuilder& bookmark(const std::string& name, const std::string& text, const RunFormat& format = {});
     DocumentBuilder& bookmarkStart(const std::string& name);
     DocumentBuilder& bookmarkEnd(const std::string& name);
-    DocumentBuilder& formField(const FormFieldSpec& spec);
-    DocumentBuilder& control(const ControlSpec& spec);
-    DocumentBuilder& floatingTextBox(const TextBoxSpec& spec);
+    DocumentBuilder& formField(const FormFieldOptions& options);
+    DocumentBuilder& control(const ControlOptions& options);
+    DocumentBuilder& floatingTextBox(const TextBoxOptions& options);
 
     // A rows × columns grid; text goes into cell (1, 1) until cell() or endTable().
     DocumentBuilder& beginTable(int rows, int columns, std::vector<int> columnWidthsTwips = {});

@@ -93,7 +93,7 @@ int FormField::highlightColorIndex() const {
 
 void FormField::setHighlightColorIndex(int index) {
     std::string name = highlightName(index);
-    requireChangeable(true);
+    requireChangeable(false);
     const FieldEntry& field = entry();
     for (pugi::xml_node run : resultRuns(core_->index(), field)) {
         pugi::xml_node properties = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");

@@ -25,7 +25,8 @@ public:
     bool enabled() const;
     void setEnabled(bool enabled);
 
-    // Highlight of the result as a colour index (0 none … 8 white … 16 light grey).
+    // Highlight of the result as a colour index (0 none … 8 white … 16 light grey); changing
+    // it is formatting, refused where the document is protected for forms.
     int highlightColorIndex() const;
     void setHighlightColorIndex(int index);
 

@@ -261,10 +261,14 @@ void insertBlocks(DocumentCore& core, long pos, pugi::xml_node blocks, bool ends
     if (hasContent(head) && named(list[0], "w:p")) {
         TextEditor::moveParagraphContent(list[0], head, {});
         next = 1;
-    } else {
-        head.parent().remove_child(head);
+    } else if (!hasContent(head)) {
+        head.parent().remove_child(head);  // pasted at a paragraph's start: the blocks come whole
     }
     pugi::xml_node container = paragraph.parent();
+    // Sections end only in the body: pasted into a cell or a text box, a section break is a
+    // plain paragraph end.
+    if (container != core.body)
+        for (pugi::xml_node block : list) block.child("w:pPr").remove_child("w:sectPr");
     for (; next < list.size(); ++next) {
         bool last = next + 1 == list.size();
         if (last && !endsWithMark && named(list[next], "w:p")) {

@@ -30,6 +30,12 @@ bool mergesWithNext(pugi::xml_node paragraph) {
     return named(nextBlock(paragraph), "w:p") && !paragraph.child("w:pPr").child("w:sectPr");
 }
 
+pugi::xml_node firstContent(pugi::xml_node run) {
+    for (pugi::xml_node child : run.children())
+        if (child.type() == pugi::node_element && !named(child, "w:rPr")) return child;
+    return {};
+}
+
 bool hasContentBefore(pugi::xml_node element) {
     for (pugi::xml_node sibling = element.previous_sibling(); sibling; sibling = sibling.previous_sibling())
         if (sibling.type() == pugi::node_element && !named(sibling, "w:rPr")) return true;
@@ -231,23 +237,29 @@ long TextEditor::replaceText(long start, long end, std::string_view text, pugi::
     std::string value = normalized(text);
     end = shrinkToKeptMarks(start, end);
     checkReplaceable(start, end);
-    if (end > start) pointAt(end);
-    InsertionPoint point = pointAt(start);
-    core_.contentChanged();
-    if (named(point.parent, "w:tr") && !value.empty()) refuse("text cannot stand at the end of a table row");
-    if (value.find('\r') != std::string::npos && !named(point.parent, "w:p"))
-        refuse("a paragraph cannot be broken inside a hyperlink or content control");
-
+    // The index stays as it was before the splits below: the atoms wholly inside the range keep
+    // their nodes, and the split pieces are found from the insertion points, so the text is
+    // indexed once per replacement.
     const BodyIndex& x = core_.index();
     if (!formatRun) formatRun = formatSourceAt(start, end);
+    InsertionPoint point;
+    try {
+        if (end > start) pointAt(end);
+        point = pointAt(start);
+        if (named(point.parent, "w:tr") && !value.empty()) refuse("text cannot stand at the end of a table row");
+        if (value.find('\r') != std::string::npos && !named(point.parent, "w:p"))
+            refuse("a paragraph cannot be broken inside a hyperlink or content control");
+    } catch (...) {
+        core_.contentChanged();  // runs may have been split already; the text is the same
+        throw;
+    }
+
     std::vector<pugi::xml_node> doomed, merged;
-    for (std::size_t i = x.atomAt(start); i < x.atoms.size() && x.atoms[i].start < end; ++i) {
+    for (std::size_t i = x.atomAt(start); end > start && i < x.atoms.size() && x.atoms[i].start < end; ++i) {
         const Atom& atom = x.atoms[i];
-        if (atom.kind == AtomKind::ParagraphMark) {
-            merged.push_back(atom.node);
-        } else {
-            doomed.push_back(atom.node);
-        }
+        if (atom.kind == AtomKind::ParagraphMark) merged.push_back(atom.node);
+        else if (atom.start < start) doomed.push_back(firstContent(point.before));  // the piece split off at start
+        else doomed.push_back(atom.node);  // whole, or the piece before the split at end
     }
     // The format run may be among the doomed; its properties are copied before anything goes.
     insertText(point, value, formatRun);

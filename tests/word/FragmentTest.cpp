@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace word {
 namespace {
 
@@ -102,6 +105,56 @@ TEST(FragmentTest, InsertFileBringsStylesListsAndParts) {
     EXPECT_EQ(reread.bookmark("bmkA").range().text(), "alpha");
     EXPECT_EQ(reread.inlineShapeCount(), 3);
     EXPECT_THROW(free.insertFile(folder.file("missing.docx")), WordError);
+}
+
+// Random copies of text (tables and section breaks aside) pasted at random places outside
+// tables: the target reads as its text with the copied text put in, or stays as it was.
+TEST(FragmentTest, RandomPastesAreExactOrRefused) {
+    std::mt19937 random(9);
+    auto pick = [&](long low, long high) { return std::uniform_int_distribution<long>(low, high)(random); };
+    WordDocument source = test::sampleBuilder().document();
+    WordDocument target = test::sampleBuilder().document();
+    int pasted = 0;
+    for (int step = 0; step < 300; ++step) {
+        long sourceLength = source.content().end();
+        long from = pick(0, sourceLength - 1), to = std::min(sourceLength, from + pick(1, 30));
+        std::string copied = source.range(from, to).text();
+        if (copied.find_first_of("\a\f") != std::string::npos) continue;
+        try {
+            source.range(from, to).copy();
+        } catch (const WordError&) {
+            continue;
+        }
+        long length = target.content().end();
+        long at = pick(0, length - 1);
+        Range table = target.table(1).range();
+        if (at >= table.start() && at < table.end()) continue;
+        std::string before = target.content().text();
+        std::string prefix = target.range(0, at).text(), suffix = target.range(at, length).text();
+        try {
+            Range range = target.range(at, at);
+            range.paste();
+            ++pasted;
+        } catch (const WordError& error) {
+            ASSERT_EQ(target.content().text(), before) << error.what();
+            continue;
+        }
+        ASSERT_EQ(target.content().text(), prefix + copied + suffix) << "step " << step << " [" << from << ", " << to
+                                                                     << ") at " << at;
+    }
+    EXPECT_GT(pasted, 40);
+}
+
+TEST(FragmentTest, TablePastedInsideAParagraphKeepsBothHalves) {
+    WordDocument source = test::sampleBuilder().document();
+    WordDocument target = test::sampleBuilder().document();
+    Range table = source.table(1).range();
+    source.range(table.start(), table.end() + 1).copy();  // the table and the control after it
+    Range title = target.range(2, 2);                      // "Ti|tle"
+    title.paste();
+    EXPECT_EQ(target.range(0, 3).text(), "Ti\r");
+    EXPECT_EQ(target.tableCount(), 2);
+    EXPECT_NE(target.content().text().find("r2c3\r\a\r\a\x01tle\r"), std::string::npos);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ TEST(ProtectionTest, OnlyEnabledFormFieldsAreWritableWhileProtected) {
         {"cell", [&] { document.table(1).cell(1, 1).range().setText("x"); }},
         {"disabled field", [&] { document.formField("ffdOff").setResult("x"); }},
         {"enable a field", [&] { document.formField("ffdOff").setEnabled(true); }},
+        {"field highlight", [&] { document.formField("ffdName").setHighlightColorIndex(7); }},
         {"label caption", [&] { document.control("lblPrj_XML").setCaption("x"); }},
         {"section flag", [&] { document.section(2).setProtectedForForms(false); }},
         {"protect again", [&] { document.protect(WordDocument::kAllowOnlyFormFields, true, "pw"); }},

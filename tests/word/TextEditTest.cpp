@@ -59,9 +59,9 @@ TEST(TextEditTest, RandomReplacementsMatchAStringModel) {
 // Anywhere in a document with fields, tables, shapes and sections: a replacement either
 // happens exactly or is refused with the text untouched.
 TEST(TextEditTest, RandomReplacementsAnywhereAreExactOrRefused) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
+    for (unsigned stream = 1; stream <= 12; ++stream) {
+        SCOPED_TRACE(stream);
+        std::mt19937 random(stream);
         auto pick = [&](long low, long high) { return std::uniform_int_distribution<long>(low, high)(random); };
         const char* const pieces[] = {"ab", "\r", "", "x\ry"};
         test::TempFolder folder;

@@ -17,4 +17,4 @@ const com::DispatchTable& ApplicationObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

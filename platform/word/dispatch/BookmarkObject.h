@@ -16,4 +16,4 @@ private:
     Bookmark bookmark_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

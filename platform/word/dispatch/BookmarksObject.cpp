@@ -28,4 +28,4 @@ const com::DispatchTable& BookmarksObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

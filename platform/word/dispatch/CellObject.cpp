@@ -17,4 +17,4 @@ const com::DispatchTable& CellObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

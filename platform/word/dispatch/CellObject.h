@@ -16,4 +16,4 @@ private:
     Cell cell_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -26,4 +26,4 @@ const com::DispatchTable& ControlObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -15,4 +15,4 @@ private:
     EmbeddedControl control_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -38,7 +38,7 @@ Range rangeOf(const WordDocument& document, const DispatchArgs& args)
     return document.range(args.integer(0, whole.start()), args.integer(1, whole.end()));
 }
 
-} // namespace
+}  // namespace
 
 DocumentObject::DocumentObject(WordDocument document) : document_(std::move(document)) {}
 
@@ -148,4 +148,4 @@ com::HRESULT DocumentObject::invokeControl(std::size_t index, com::WORD flags, c
     }
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

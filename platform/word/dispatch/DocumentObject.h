@@ -33,4 +33,4 @@ private:
     std::vector<std::string> controlNames_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

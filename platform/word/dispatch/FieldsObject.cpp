@@ -21,4 +21,4 @@ const com::DispatchTable& FieldsObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

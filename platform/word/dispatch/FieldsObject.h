@@ -15,4 +15,4 @@ private:
     Range range_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

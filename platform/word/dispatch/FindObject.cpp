@@ -24,7 +24,7 @@ FindOptions optionsOf(const DispatchArgs& args)
     return options;
 }
 
-} // namespace
+}  // namespace
 
 FindObject::FindObject(WordDocument document) : document_(std::move(document)) {}
 
@@ -36,4 +36,4 @@ const com::DispatchTable& FindObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

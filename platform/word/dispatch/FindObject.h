@@ -15,4 +15,4 @@ private:
     WordDocument document_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -18,4 +18,4 @@ const com::DispatchTable& FontObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

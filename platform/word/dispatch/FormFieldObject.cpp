@@ -28,4 +28,4 @@ const com::DispatchTable& FormFieldObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

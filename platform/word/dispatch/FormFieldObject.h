@@ -16,4 +16,4 @@ private:
     FormField field_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

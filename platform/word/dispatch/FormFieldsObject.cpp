@@ -22,4 +22,4 @@ const com::DispatchTable& FormFieldsObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -16,4 +16,4 @@ private:
     InlineShape shape_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -23,7 +23,7 @@ InlineShape inlineShapeWithin(const WordDocument& document, const Range& within,
     throw WordError(WordError::Kind::NotFound, "the range holds no inline shape " + std::to_string(number));
 }
 
-} // namespace
+}  // namespace
 
 InlineShapesObject::InlineShapesObject(WordDocument document, std::optional<Range> within)
     : document_(std::move(document)), within_(std::move(within))
@@ -45,4 +45,4 @@ const com::DispatchTable& InlineShapesObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -38,4 +38,4 @@ void requireArgumentCount(const com::DispatchArgs& args, std::size_t minArgs, st
                              0);
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

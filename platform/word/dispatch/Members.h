@@ -75,4 +75,4 @@ private:
     }
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

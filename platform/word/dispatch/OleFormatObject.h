@@ -15,4 +15,4 @@ private:
     InlineShape shape_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -17,4 +17,4 @@ const com::DispatchTable& ParagraphFormatObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -67,4 +67,4 @@ const com::DispatchTable& RangeObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -29,4 +29,4 @@ private:
     std::optional<FormField> field_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

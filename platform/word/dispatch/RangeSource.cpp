@@ -14,4 +14,4 @@ Range rangeArgument(const com::DispatchArgs& args, std::size_t i)
     return source->nativeRange();
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

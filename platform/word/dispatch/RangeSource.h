@@ -23,4 +23,4 @@ protected:
 // (proxies that forward QueryInterface pass through).
 Range rangeArgument(const com::DispatchArgs& args, std::size_t i);
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

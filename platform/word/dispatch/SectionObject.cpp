@@ -23,4 +23,4 @@ const com::DispatchTable& SectionObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

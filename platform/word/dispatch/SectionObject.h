@@ -16,4 +16,4 @@ private:
     Section section_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -20,4 +20,4 @@ const com::DispatchTable& SectionsObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

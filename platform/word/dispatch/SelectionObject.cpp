@@ -36,4 +36,4 @@ const com::DispatchTable& SelectionObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -21,4 +21,4 @@ const com::DispatchTable& ShapeObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

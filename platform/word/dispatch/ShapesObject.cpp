@@ -18,7 +18,7 @@ Shape shapeNamed(const WordDocument& document, const std::string& name)
     throw WordError(WordError::Kind::NotFound, "the document has no shape \"" + name + "\"");
 }
 
-} // namespace
+}  // namespace
 
 ShapesObject::ShapesObject(WordDocument document, std::optional<Range> within)
     : document_(std::move(document)), within_(std::move(within))
@@ -40,4 +40,4 @@ const com::DispatchTable& ShapesObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

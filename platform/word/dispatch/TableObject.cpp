@@ -21,4 +21,4 @@ const com::DispatchTable& TableObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -16,4 +16,4 @@ private:
     Table table_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

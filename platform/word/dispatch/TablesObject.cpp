@@ -27,4 +27,4 @@ const com::DispatchTable& TablesObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

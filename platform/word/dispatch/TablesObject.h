@@ -18,4 +18,4 @@ private:
     std::optional<Range> within_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

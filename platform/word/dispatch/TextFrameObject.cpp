@@ -18,4 +18,4 @@ const com::DispatchTable& TextFrameObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -19,4 +19,4 @@ const com::DispatchTable& TextRangeObject::dispatchTable()
     return table;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -15,4 +15,4 @@ private:
     Shape shape_;
 };
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

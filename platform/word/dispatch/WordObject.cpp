@@ -9,4 +9,4 @@ com::LiveCount& liveObjects()
     return count;
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch

@@ -26,4 +26,4 @@ com::Variant newObject(A&&... arguments)
     return com::Variant(object.get());
 }
 
-} // namespace word::dispatch
+}  // namespace word::dispatch
