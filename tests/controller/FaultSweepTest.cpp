@@ -2,6 +2,7 @@
 // failure is reported where its operation reports it.
 #include "controller/Protect.h"
 
+#include "controller/StoreCaption.h"
 #include "data/CodeTables.h"
 #include "platform/word/dispatch/FaultInjectingDispatch.h"
 #include "tests/controller/ProposalTemplate.h"
@@ -40,18 +41,31 @@ struct Outcome {
     std::vector<std::string> messages;
     std::optional<std::string> raised;
     bool protectedAfter = false;
+    bool sourceProtectedAfter = true; // the older document of a repair
 };
+
+test::TemplateOptions olderOptions()
+{
+    test::TemplateOptions older;
+    older.olderStoreLabel = true;
+    older.olderStoreCaption = storeCaption(kSmallProposal);
+    older.bodyText = "旧正文";
+    return older;
+}
 
 class FaultSweepTest : public ::testing::Test {
 protected:
     void SetUp() override { resetCodeTables(); }
 
-    // Runs `operation` on a fresh copy of the template reached through a fault-injecting proxy.
+    // Runs `operation` on a fresh copy of the template reached through a fault-injecting proxy; with
+    // `repair`, after collecting an older document with the same controller.
     template <class Operation>
-    Outcome run(const std::shared_ptr<FaultPlan>& plan, Operation operation)
+    Outcome run(const std::shared_ptr<FaultPlan>& plan, Operation operation, bool repair = false)
     {
         const com::Dispatch document = test::openDocument(templatePackage, folder.file("run.docx"));
         Protect controller(document);
+        const com::Dispatch older = test::openDocument(olderPackage, folder.file("older.docx"));
+        if (repair) controller.GetRepairXML(older);
         const com::Dispatch proxy(word::dispatch::FaultInjectingDispatch::wrap(document.object(), plan));
         Outcome outcome;
         MessageRecorder messages;
@@ -62,25 +76,39 @@ protected:
         }
         outcome.messages = messages.texts();
         outcome.protectedAfter = test::isProtected(document);
+        outcome.sourceProtectedAfter = test::isProtected(older);
         return outcome;
     }
 
+    // Fails every call of the operation in turn, from call `first` on (see repairCalls).
     template <class Operation>
-    void sweep(Operation operation)
+    void sweep(Operation operation, bool repair = false)
     {
         const auto baseline = std::make_shared<FaultPlan>();
-        const Outcome clean = run(baseline, operation);
+        const Outcome clean = run(baseline, operation, repair);
         ASSERT_TRUE(clean.messages.empty()) << clean.messages.front();
         ASSERT_FALSE(clean.raised);
         const std::vector<FaultPlan::Call> calls = baseline->calls();
         ASSERT_GT(calls.size(), 50u);
-        for (std::size_t i = 0; i < calls.size(); ++i) {
+        for (std::size_t i = repair ? repairCalls(calls) : 0; i < calls.size(); ++i) {
             const FaultPlan::Call& call = calls[i];
             SCOPED_TRACE("call " + std::to_string(i) + ": " + call.member + " #" + std::to_string(call.occurrence));
             const auto plan = std::make_shared<FaultPlan>();
             plan->add(FaultPlan::failing(call, com::E_FAIL, kInjected));
-            check(call, run(plan, operation));
+            const Outcome outcome = run(plan, operation, repair);
+            check(call, outcome);
+            EXPECT_TRUE(outcome.sourceProtectedAfter);
         }
+    }
+
+    // Where the body transfer begins: after the last form-field write. Everything before it is the
+    // plain fill, which its own sweep covers.
+    static std::size_t repairCalls(const std::vector<FaultPlan::Call>& calls)
+    {
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].member == "Result" && calls[i].kind == FaultPlan::Kind::Put) first = i + 1;
+        return first;
     }
 
     static void check(const FaultPlan::Call& call, const Outcome& outcome)
@@ -115,16 +143,35 @@ protected:
                (message.find(kInjected) != std::string::npos &&
                 (message.starts_with("Call Protect.writePersonToWordError Msg:") ||
                  message.starts_with("Call Protect.writeProposalToWordError Msg:") ||
-                 message.starts_with("Call Protect.writeFirstPageContentError Msg:")));
+                 message.starts_with("Call Protect.writeFirstPageContentError Msg:") ||
+                 message.starts_with("Call Protect.writeBlankFirstPageError Msg:")));
     }
 
     test::ProposalFolder folder;
     const word::Package templatePackage = test::proposalTemplate();
+    const word::Package olderPackage = test::proposalTemplate(olderOptions());
 };
 
 TEST_F(FaultSweepTest, InitDoc)
 {
     sweep([](Protect& controller, const com::Dispatch& document) { controller.initDoc(kSmallProposal, document); });
+}
+
+TEST_F(FaultSweepTest, BodyTransferOfARepair)
+{
+    sweep([](Protect& controller, const com::Dispatch& document) { controller.initDoc(kSmallProposal, document); },
+          true);
+}
+
+TEST_F(FaultSweepTest, BlankCoverPage)
+{
+    sweep([](Protect& controller, const com::Dispatch& document) {
+        try {
+            controller.writeBlankFirstPage(document);
+        } catch (const std::exception&) {
+            // Raised again after being shown; the sweep checks what was shown.
+        }
+    });
 }
 
 } // namespace

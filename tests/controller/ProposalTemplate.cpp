@@ -41,7 +41,7 @@ const std::vector<std::string> kFormFields{"ffdDtl_ppsCKeyWords", "ffdDtl_ppsEKe
                                            "ffdMmb_middle_no",    "ffdMmb_juniorno",     "ffdMmb_postdrno",
                                            "ffdMmb_drcanno",      "ffdMmb_mscanno"};
 
-word::FormFieldSpec field(const TemplateOptions& options, const std::string& name)
+word::FormFieldOptions field(const TemplateOptions& options, const std::string& name)
 {
     const auto result = options.formFieldResults.find(name);
     return {.name = name, .result = result == options.formFieldResults.end() ? std::string() : result->second};
