@@ -1,16 +1,26 @@
 // Lifting the check-protection of the filled sample: the applicant's password, MasterPassword,
 // a wrong password and a cancel.
 #include "controller/MasterPassword.h"
+#include "platform/word/dispatch/FaultInjectingDispatch.h"
 #include "tests/controller/FilledProposal.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace zarva {
 namespace {
 
 using Strings = std::vector<std::string>;
+using word::dispatch::FaultPlan;
+
+com::Dispatch failingOn(const com::Dispatch& document, const std::string& member)
+{
+    const auto plan = std::make_shared<FaultPlan>();
+    plan->add({.member = member});
+    return com::Dispatch(word::dispatch::FaultInjectingDispatch::wrap(document.object(), plan));
+}
 
 class UnprotectTest : public test::FilledProposalTest {
 protected:
@@ -94,6 +104,21 @@ TEST_F(UnprotectTest, CheckProtectedDocumentIsCheckedAgainOnlyAfterUnprotecting)
 
     EXPECT_EQ(messages.texts(), Strings{"管理费不能超过5%!"});
     EXPECT_FALSE(controller->isCheckProtected(document));
+}
+
+TEST_F(UnprotectTest, FailuresAreShownWithTheirPlaceAndLeaveTheDocumentProtected)
+{
+    prompts.passwords.push_back("pass1234");
+    controller->UnProtect(failingOn(document, "ProtectedForForms"));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].starts_with("Call UnProtectError Msg:")) << messages.texts()[0];
+    EXPECT_TRUE(test::isProtected(document));
+
+    // A button that cannot be read counts as checked, so that the button offers to unprotect.
+    messages.shown.clear();
+    EXPECT_TRUE(controller->isCheckProtected(failingOn(document, "CmdProtecBB")));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].starts_with("Call Protect.isCheckProtectedError Msg:")) << messages.texts()[0];
 }
 
 } // namespace
