@@ -1,0 +1,31 @@
+// The message seam of a batch run: every message goes to standard error and is counted.
+#include "host/BatchMessageSeam.h"
+
+#include <iostream>
+
+namespace host {
+
+BatchMessageSeam::BatchMessageSeam() : previous_(zarva::installMessageSeam(this)) {}
+
+BatchMessageSeam::~BatchMessageSeam() { zarva::installMessageSeam(previous_); }
+
+zarva::MessageAnswer BatchMessageSeam::show(std::string_view text, std::string_view caption,
+                                            zarva::MessageButtons buttons)
+{
+    ++shown_;
+    std::cerr << "proposal-host: message: ";
+    if (!caption.empty())
+        std::cerr << '[' << caption << "] ";
+    std::cerr << text << '\n';
+    switch (buttons) {
+    case zarva::MessageButtons::OkCancel:
+        return zarva::MessageAnswer::Cancel;
+    case zarva::MessageButtons::YesNo:
+        return zarva::MessageAnswer::No;
+    case zarva::MessageButtons::Ok:
+        break;
+    }
+    return zarva::MessageAnswer::Ok;
+}
+
+} // namespace host
