@@ -2,6 +2,7 @@
 // filling and repair.
 #pragma once
 
+#include "controller/NoPasswordPrompts.h"
 #include "data/Document.h"
 #include "platform/com/Dispatch.h"
 
@@ -85,8 +86,42 @@ public:
     // Budget form fields "budget" + n and "bgt_desc" + n from child n - 1 of "data/prp_budgets".
     void FillBudgetFields(std::string_view xml, const com::Dispatch& document) const;
 
+    // Check-and-protect and its state display.
+
+    // The dialogs that ask for passwords; until given, every prompt reads as cancelled. The
+    // prompts must outlive the controller.
+    void setPasswordPrompts(PasswordPrompts& prompts) { prompts_ = &prompts; }
+    // The check-protect button: lifts the check-protection when it is on, else runs the check
+    // pass; saves the document after an unprotect and after a successful check.
+    void ClickButton(const com::Dispatch& document);
+    // The caption of "CmdProtecBB" is not "检查保护"; a caption that cannot be read is shown at
+    // "Protect.isCheckProtected" and counts as checked.
+    bool isCheckProtected(const com::Dispatch& document);
+    // Validates the whole proposal, stopping at the first fault with its message and the cursor
+    // on the faulty field, then asks for a password and locks the document. Returns
+    // kCheckProtected, kCheckCancelled (no password given) or kCheckFailed.
+    int CheckAndProtected(const com::Dispatch& document);
+    // Asks for the password (the applicant's or MasterPassword) and lifts the check-protection.
+    void UnProtect(const com::Dispatch& document);
+    // Both protect buttons' caption; errors are shown at "Protect.SetCaptionCmd".
+    void SetCaptionCmd(const com::Dispatch& document, std::string_view text);
+    // Shows or hides the tip text box, with `text` in red when it is not empty.
+    void ShowHideTip(const com::Dispatch& document, bool show, std::string_view text);
+    // The tip text's colour: red when visible, white otherwise.
+    static void ShowHip(const com::Dispatch& shape, bool visible);
+    // Printing hides the buttons and placeholders; false gives back the screen look.
+    void ForPrint(const com::Dispatch& document, bool printing);
+    // Shrinks the member labels and writes their names beside them as text, or undoes that.
+    void ForPrintMemberLabels(const com::Dispatch& document, bool printing);
+    // "ffdMmb_TotalNo" := the sum of the six head-count fields when all are whole numbers.
+    void RecountMembers(const com::Dispatch& document);
+
 private:
     class Bracket;
+
+    int checkAndProtect(const com::Dispatch& document);
+    void lockForPrint(const com::Dispatch& document, std::string_view password);
+    void unlock(const com::Dispatch& document);
 
     void create(const com::Dispatch& document);
     void writePrincipalInvestigator(const com::Dispatch& document, std::string_view record);
@@ -108,6 +143,8 @@ private:
     bool repairFlag_ = false;
     com::Dispatch repairSourceDocument_;
     com::Dispatch repairBodyRange_;
+
+    PasswordPrompts* prompts_ = &noPasswordPrompts();
 };
 
 } // namespace zarva
