@@ -1,6 +1,8 @@
 // The one controller that every TDocument of the process shares.
 #include "automation/SharedController.h"
 
+#include "dialogs/DialogPasswordPrompts.h"
+
 #include <memory>
 
 namespace zarva::SharedController {
@@ -10,12 +12,20 @@ namespace {
 // Outlives every TDocument; destroyed at the latest when the library is unloaded.
 std::unique_ptr<Protect> controller;
 
+DialogPasswordPrompts& passwordDialogs()
+{
+    static DialogPasswordPrompts prompts;
+    return prompts;
+}
+
 } // namespace
 
 Protect& obtain(const com::Dispatch& document)
 {
-    if (!controller)
+    if (!controller) {
         controller = std::make_unique<Protect>(document);
+        controller->setPasswordPrompts(passwordDialogs());
+    }
     return *controller;
 }
 

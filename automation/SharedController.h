@@ -6,8 +6,9 @@
 
 namespace zarva::SharedController {
 
-// The controller, created with `document` when there is none yet. A controller keeps what it
-// learnt at its creation (the data file beside that document) until it is destroyed.
+// The controller, created with `document` when there is none yet and given the password dialogs.
+// A controller keeps what it learnt at its creation (the data file beside that document) until it
+// is destroyed.
 Protect& obtain(const com::Dispatch& document);
 
 bool exists();

@@ -77,19 +77,37 @@ com::HRESULT TTDocument::guarded(com::VARIANT* objDoc, const Operation& operatio
     }
 }
 
-com::HRESULT TTDocument::ClickButton(com::VARIANT*) { return com::E_NOTIMPL; }
+com::HRESULT TTDocument::ClickButton(com::VARIANT* objDoc)
+{
+    return guarded(objDoc, [](Protect& controller, const com::Dispatch& document) { controller.ClickButton(document); });
+}
 
-com::HRESULT TTDocument::ForPrint(com::VARIANT*, com::VARIANT_BOOL) { return com::E_NOTIMPL; }
+com::HRESULT TTDocument::ForPrint(com::VARIANT* objDoc, com::VARIANT_BOOL blnWhow)
+{
+    return guarded(objDoc, [blnWhow](Protect& controller, const com::Dispatch& document) {
+        controller.ForPrint(document, blnWhow != com::VARIANT_FALSE);
+    });
+}
 
-com::HRESULT TTDocument::isChecked(com::VARIANT*, com::VARIANT_BOOL* value)
+com::HRESULT TTDocument::isChecked(com::VARIANT* objDoc, com::VARIANT_BOOL* value)
 {
     if (value == nullptr)
         return com::E_POINTER;
     *value = com::VARIANT_FALSE;
-    return com::E_NOTIMPL;
+    return guarded(objDoc, [value](Protect& controller, const com::Dispatch& document) {
+        *value = controller.isCheckProtected(document) ? com::VARIANT_TRUE : com::VARIANT_FALSE;
+    });
 }
 
-com::HRESULT TTDocument::ShowHideTip(com::VARIANT*, com::VARIANT_BOOL, com::BSTR) { return com::E_NOTIMPL; }
+// No tip may stay visible on a checked document, whatever the caller asked for.
+com::HRESULT TTDocument::ShowHideTip(com::VARIANT* objDoc, com::VARIANT_BOOL blnShowOrHide, com::BSTR strTip)
+{
+    return guarded(objDoc, [blnShowOrHide, strTip](Protect& controller, const com::Dispatch& document) {
+        controller.ShowHideTip(document, blnShowOrHide != com::VARIANT_FALSE, com::utf8FromBstr(strTip));
+        if (controller.isCheckProtected(document))
+            controller.ShowHideTip(document, false, "");
+    });
+}
 
 // The data-entry dialogs are not part of the library yet.
 com::HRESULT TTDocument::ShowAddMemberDlg(com::VARIANT*, int) { return com::E_NOTIMPL; }

@@ -1,6 +1,7 @@
 // proposal-host: plays the word processor around Zarva_Proposal — registration, batch commands, scenarios.
 #include "host/BatchCommands.h"
 #include "host/ProductLibraries.h"
+#include "host/ScenarioCommand.h"
 
 #include <iostream>
 #include <optional>
@@ -23,6 +24,9 @@ void printUsage(std::ostream& out)
            "                                fill a copy of TEMPLATE with the proposal XML of FILE\n"
            "  repair OLD TEMPLATE -o OUT [--codetables FILE]\n"
            "                                move the proposal of OLD into a copy of TEMPLATE\n"
+           "  run SCENARIO.json|DIR         run a scenario file, or every scenario of a folder,\n"
+           "                                headless; exit 0 when every step held, 1 when one did\n"
+           "                                not, 2 for a malformed file\n"
            "The registry file is $PROPOSAL_REGISTRY if set, else a file in the user's data folder.\n"
            "The data file Const2013.dat is taken from beside TEMPLATE unless --codetables names one.\n"
            "Inputs are never changed; OUT is written only when the proposal library reported nothing.\n";
@@ -105,6 +109,13 @@ int main(int argc, char** argv)
     if (all.empty() || all[0] == "-h" || all[0] == "--help") {
         printUsage(all.empty() ? std::cerr : std::cout);
         return all.empty() ? kUsage : kSuccess;
+    }
+    if (all[0] == "run") {
+        if (all.size() != 2) {
+            std::cerr << "proposal-host: run takes one scenario file or folder\n";
+            return kUsage;
+        }
+        return host::runScenarios(all[1], "/proc/self/exe");
     }
     try {
         return runCommand(all[0], parse({all.begin() + 1, all.end()}));

@@ -145,6 +145,23 @@ TEST_F(TDocumentTest, ResultsStartEmptyAndMissingPointersAreRefused)
     EXPECT_EQ(calls->initDoc(nullptr, nullptr), com::E_POINTER);
 }
 
+TEST_F(TDocumentTest, NoTipStaysVisibleOnACheckedDocument)
+{
+    for (const bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
+        const com::Dispatch document = fixture.openTemplateCopy(checked ? "checked.docx" : "open.docx");
+        if (checked) {
+            document.call("UnProtect", {"482913"});
+            document.get("CmdProtecBB").put("Caption", "解除保护");
+        }
+        object.call("ShowHideTip", {document, true, ""});
+        const com::Dispatch tip = document.get("Shapes").call("Item", {1});
+        EXPECT_EQ(tip.get("Visible").toBool(), !checked);
+        EXPECT_EQ(object.call("isChecked", {document}).toBool(), checked);
+    }
+    EXPECT_TRUE(messages.texts().empty()) << messages.texts()[0];
+}
+
 TEST_F(TDocumentTest, TheDataEntryDialogsAreNotThereYet)
 {
     const com::Dispatch document = fixture.openTemplateCopy("fresh.docx");
