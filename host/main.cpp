@@ -26,7 +26,8 @@ void printUsage(std::ostream& out)
            "                                move the proposal of OLD into a copy of TEMPLATE\n"
            "  run SCENARIO.json|DIR         run a scenario file, or every scenario of a folder,\n"
            "                                headless; exit 0 when every step held, 1 when one did\n"
-           "                                not, 2 for a malformed file\n"
+           "                                not, 2 for a malformed file; a path in a scenario may\n"
+           "                                begin with $SAMPLES/ for the built samples\n"
            "The registry file is $PROPOSAL_REGISTRY if set, else a file in the user's data folder.\n"
            "The data file Const2013.dat is taken from beside TEMPLATE unless --codetables names one.\n"
            "Inputs are never changed; OUT is written only when the proposal library reported nothing.\n";

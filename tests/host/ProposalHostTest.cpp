@@ -147,5 +147,70 @@ TEST_F(ProposalHostTest, BadRequestsFailClearlyAndWriteNothing)
     EXPECT_EQ(inputsDigest(), before);
 }
 
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+TEST_F(ProposalHostTest, MalformedScenariosEndWithTwo)
+{
+    const char* scenarios[] = {
+        "{\"steps\": [",
+        "[]",
+        "{\"steps\": [{\"jump\": 1}]}",
+        "{\"steps\": [{\"expect\": {\"colour\": {}}}]}",
+        "{\"steps\": [{\"call\": \"ClickButton\", \"ui\": [{\"message\": \"x\", \"answer\": \"Maybe\"}]}]}",
+        "{\"steps\": [{\"call\": \"ClickButton\", \"ui\": [{\"dialog\": \"TfrmPassword\", \"do\": [[\"wave\", \"x\"]]}]}]}",
+        "{\"setup\": {\"template\": \"missing.docx\"}, \"steps\": []}",
+        "{\"steps\": [{\"call\": \"initDoc\", \"args\": [{\"result_of\": 1}]}]}",
+        "{\"steps\": [{\"save_as\": \"x.docx\", \"doc\": \"other\"}]}",
+    };
+    for (const char* scenario : scenarios) {
+        writeFile(folder / "bad.json", scenario);
+        const HostRun run = host("run bad.json");
+        EXPECT_EQ(run.exitCode, 2) << scenario << "\n" << run.output;
+        EXPECT_NE(run.output.find("malformed"), std::string::npos) << scenario << "\n" << run.output;
+    }
+}
+
+TEST_F(ProposalHostTest, EveryFailedExpectationIsPrintedWithItsStep)
+{
+    writeFile(folder / "failing.json", R"({"steps": [
+        {"call": "GetVersion", "result": "2012"},
+        {"call": "initDoc", "args": ["not xml"]},
+        {"expect": {"bookmark": {"bmkPrj_ctitle": "x"}, "protected": false, "store": {"data@checked": "1"}}},
+        {"call": "GetPjType", "result": ""}
+    ]})");
+    const HostRun run = host("run failing.json");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output, "step 1: GetVersion returned \"2013\", expected \"2012\"\n"
+                          "step 2: unexpected message \"无法加载xml串not xml\" (caption \"\")\n"
+                          "step 3: bookmark bmkPrj_ctitle: expected \"x\", found \"\"\n"
+                          "step 3: protected: expected false, found true\n"
+                          "step 3: store data@checked: the store is not XML\n");
+}
+
+TEST_F(ProposalHostTest, AFolderRunsEachScenarioAndCountsThem)
+{
+    fs::create_directories(folder / "scenarios");
+    writeFile(folder / "scenarios" / "a.json", R"({"steps": [{"call": "GetVersion", "result": "2013"}]})");
+    writeFile(folder / "scenarios" / "b.json", R"({"steps": [{"call": "GetVersion", "result": "1999"}]})");
+    writeFile(folder / "scenarios" / "notes.txt", "not a scenario");
+    const HostRun run = host("run scenarios");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.output.ends_with("1 passed, 1 failed\n")) << run.output;
+    EXPECT_NE(run.output.find("step 1: GetVersion returned \"2013\", expected \"1999\""), std::string::npos);
+}
+
+TEST_F(ProposalHostTest, SaveAsWritesACopyAndTheDocumentKeepsItsOwnFile)
+{
+    writeFile(folder / "copy.json", R"({"steps": [
+        {"call": "initDoc", "args": [{"file": "proposal.xml"}]},
+        {"save_as": "copy.docx"},
+        {"expect": {"bookmark": {"bmkPrj_ctitle": ""}}, "on_disk": true},
+        {"expect": {"bookmark": {"bmkPrj_ctitle": "青藏高原东缘冰川消融对流域水文过程的影响机制"}}}
+    ]})");
+    const HostRun run = host("run copy.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(host("store copy.docx").output.find("青藏高原东缘冰川消融对流域水文过程的影响机制"), std::string::npos);
+}
+
 } // namespace
 } // namespace zarva
