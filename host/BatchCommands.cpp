@@ -84,9 +84,9 @@ OpenDocument openCopy(const WorkFolder& work, const std::string& path, const std
 
 // Runs `calls` on a new TDocument and releases its controller, as the template does on closing.
 template <class Calls>
-void withTDocument(Calls calls)
+void withTDocument(zarva::MessageSeam* screen, Calls calls)
 {
-    BatchMessageSeam messages;
+    BatchMessageSeam messages(screen);
     const com::Dispatch object = createTDocument();
     calls(object);
     object.call("Dispose");
@@ -106,7 +106,7 @@ void fill(const FillRequest& request)
     const WorkFolder work;
     placeCodeTables(work, request.templatePath, request.codeTables);
     OpenDocument document = openCopy(work, request.templatePath, "Proposal.docx");
-    withTDocument([&](const com::Dispatch& object) { object.call("initDoc", {xml, document.dispatch}); });
+    withTDocument(request.screen, [&](const com::Dispatch& object) { object.call("initDoc", {xml, document.dispatch}); });
     document.native.saveAs(fs::absolute(request.outPath).string());
 }
 
@@ -120,7 +120,7 @@ void repair(const RepairRequest& request)
     placeCodeTables(work, request.templatePath, request.codeTables);
     OpenDocument old = openCopy(work, request.oldPath, "Old.docx");
     OpenDocument fresh = openCopy(work, request.templatePath, "Proposal.docx");
-    withTDocument([&](const com::Dispatch& object) {
+    withTDocument(request.screen, [&](const com::Dispatch& object) {
         const std::string xml = object.call("GetRepairXML", {old.dispatch}).toText();
         object.call("initDoc", {xml, fresh.dispatch});
     });

@@ -1,6 +1,8 @@
 // The host's batch commands: filling a template, repairing into a fresh template, reading a store.
 #pragma once
 
+#include "data/MessageSeam.h"
+
 #include <string>
 
 namespace host {
@@ -12,6 +14,7 @@ struct FillRequest {
     std::string xmlPath;
     std::string outPath;
     std::string codeTables;
+    zarva::MessageSeam* screen = nullptr; // where messages show; standard error when null
 };
 
 struct RepairRequest {
@@ -19,6 +22,7 @@ struct RepairRequest {
     std::string templatePath;
     std::string outPath;
     std::string codeTables;
+    zarva::MessageSeam* screen = nullptr;
 };
 
 // Both work on copies in a private folder and write only `outPath`, and that only when the

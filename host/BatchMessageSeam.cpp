@@ -1,11 +1,14 @@
-// The message seam of a batch run: every message goes to standard error and is counted.
+// The message seam of a batch run: every message is counted and goes to standard error or the screen.
 #include "host/BatchMessageSeam.h"
 
 #include <iostream>
 
 namespace host {
 
-BatchMessageSeam::BatchMessageSeam() : previous_(zarva::installMessageSeam(this)) {}
+BatchMessageSeam::BatchMessageSeam(zarva::MessageSeam* screen)
+    : screen_(screen), previous_(zarva::installMessageSeam(this))
+{
+}
 
 BatchMessageSeam::~BatchMessageSeam() { zarva::installMessageSeam(previous_); }
 
@@ -13,6 +16,8 @@ zarva::MessageAnswer BatchMessageSeam::show(std::string_view text, std::string_v
                                             zarva::MessageButtons buttons)
 {
     ++shown_;
+    if (screen_ != nullptr)
+        return screen_->show(text, caption, buttons);
     std::cerr << "proposal-host: message: ";
     if (!caption.empty())
         std::cerr << '[' << caption << "] ";

@@ -1,4 +1,4 @@
-// The message seam of a batch run: every message goes to standard error and is counted.
+// The message seam of a batch run: every message is counted and goes to standard error or the screen.
 #pragma once
 
 #include "data/MessageSeam.h"
@@ -7,11 +7,12 @@
 
 namespace host {
 
-// Installs itself for its lifetime. Nobody is there to answer, so a question gets the answer that
-// changes nothing: Cancel or No.
+// Installs itself for its lifetime. Without a `screen` nobody is there to answer, so a message is
+// printed and a question gets the answer that changes nothing: Cancel or No. With one, the
+// person at the screen answers.
 class BatchMessageSeam final : public zarva::MessageSeam {
 public:
-    BatchMessageSeam();
+    explicit BatchMessageSeam(zarva::MessageSeam* screen = nullptr);
     ~BatchMessageSeam() override;
     BatchMessageSeam(const BatchMessageSeam&) = delete;
     BatchMessageSeam& operator=(const BatchMessageSeam&) = delete;
@@ -21,6 +22,7 @@ public:
     std::size_t shown() const { return shown_; }
 
 private:
+    zarva::MessageSeam* screen_;
     zarva::MessageSeam* previous_;
     std::size_t shown_ = 0;
 };

@@ -2,6 +2,12 @@
 #include "host/BatchCommands.h"
 #include "host/ProductLibraries.h"
 #include "host/ScenarioCommand.h"
+#include "platform/ui/QtMessageSeam.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <memory>
 
 #include <iostream>
 #include <optional>
@@ -24,6 +30,7 @@ void printUsage(std::ostream& out)
            "                                fill a copy of TEMPLATE with the proposal XML of FILE\n"
            "  repair OLD TEMPLATE -o OUT [--codetables FILE]\n"
            "                                move the proposal of OLD into a copy of TEMPLATE\n"
+           "      fill and repair take --gui: messages then show as message boxes on the screen\n"
            "  run SCENARIO.json|DIR         run a scenario file, or every scenario of a folder,\n"
            "                                headless; exit 0 when every step held, 1 when one did\n"
            "                                not, 2 for a malformed file; a path in a scenario may\n"
@@ -44,6 +51,7 @@ struct Arguments {
     std::string xml;
     std::string out;
     std::string codeTables;
+    bool gui = false;
 };
 
 Arguments parse(const std::vector<std::string>& args)
@@ -55,7 +63,9 @@ Arguments parse(const std::vector<std::string>& args)
                               : arg == "-o" || arg == "--out" ? &parsed.out
                               : arg == "--codetables"       ? &parsed.codeTables
                                                             : nullptr;
-        if (option != nullptr) {
+        if (arg == "--gui") {
+            parsed.gui = true;
+        } else if (option != nullptr) {
             if (i + 1 == args.size())
                 throw UsageError(arg + " needs a value");
             *option = args[++i];
@@ -74,8 +84,33 @@ void expectPositional(const Arguments& args, std::size_t count, const std::strin
         throw UsageError(command + " takes " + std::to_string(count) + " file argument(s)");
 }
 
+// The screen a person answers messages on, for --gui; nothing without it.
+class Screen {
+public:
+    explicit Screen(bool wanted)
+    {
+        if (!wanted)
+            return;
+        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+            throw std::runtime_error("--gui needs a display (DISPLAY or WAYLAND_DISPLAY is not set)");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        seam_ = std::make_unique<ui::QtMessageSeam>();
+    }
+    zarva::MessageSeam* seam() const { return seam_.get(); }
+
+private:
+    int argc_ = 1;
+    char name_[14] = "proposal-host";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<ui::QtMessageSeam> seam_;
+};
+
 int runCommand(const std::string& command, const Arguments& args)
 {
+    if (args.gui && command != "fill" && command != "repair")
+        throw UsageError("--gui is for fill and repair");
+    const Screen screen(args.gui);
     if (command == "register" || command == "unregister") {
         expectPositional(args, 0, command);
         for (const std::string& line : host::registerProductLibraries(command == "unregister"))
@@ -90,11 +125,11 @@ int runCommand(const std::string& command, const Arguments& args)
         expectPositional(args, 1, command);
         if (args.xml.empty())
             throw UsageError("fill needs --xml FILE");
-        host::fill({args.positional[0], args.xml, args.out, args.codeTables});
+        host::fill({args.positional[0], args.xml, args.out, args.codeTables, screen.seam()});
         std::cout << "wrote " << args.out << '\n';
     } else if (command == "repair") {
         expectPositional(args, 2, command);
-        host::repair({args.positional[0], args.positional[1], args.out, args.codeTables});
+        host::repair({args.positional[0], args.positional[1], args.out, args.codeTables, screen.seam()});
         std::cout << "wrote " << args.out << '\n';
     } else {
         throw UsageError("unknown command " + command);

@@ -136,6 +136,7 @@ TEST_F(ProposalHostTest, BadRequestsFailClearlyAndWriteNothing)
         {"fill Template.docx -o Out.docx", 2, "fill needs --xml FILE"},
         {"fill Template.docx --xml", 2, "--xml needs a value"},
         {"frobnicate", 2, "unknown command frobnicate"},
+        {"version --gui", 2, "--gui is for fill and repair"},
     };
     const std::string before = inputsDigest();
     for (const Case& c : cases) {
