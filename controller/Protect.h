@@ -44,6 +44,10 @@ public:
     // The last `width` characters of twenty-one "0" followed by the decimal n (1000 → "000" for 3).
     static std::string FormatNum(int width, long long n);
 
+    // The project type for the template's macros: the trimmed grant type of the store, followed by
+    // "-" and the trimmed sub-type for the three grant types that have sub-types. Changes nothing.
+    std::string GetPjType(const com::Dispatch& document) const;
+
     // Renderers: copy a record's values into the document's bookmarks, form fields, labels and
     // tables. They never change the store.
 

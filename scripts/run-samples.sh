@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the main job on the built-in samples: the sample code-table
-# file is built from samples/codetables and shown with the office's codetable tool.
+# Sets everything up, builds, and runs the main job on the built-in samples: the sample proposal is
+# filled into a copy of the sample template, and the older sample proposal is moved into another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
-tool=build/samples/codetable/codetable
-data=build/samples/Const2013.dat
-echo "== Built $data from samples/codetables"
-for t in 1 4 10 18 19 21 22; do
-  echo "== table $t (first records)"
-  # sed reads to the end, so the tool never writes into a closed pipe.
-  "$tool" dump "$data" "$t" | sed -n '1,8p'
-done
-echo "== lookup of organisation 51027501"
-"$tool" lookup "$data" 7 51027501 --by code
-echo "== organisations whose name holds 中山"
-"$tool" search-org "$data" 中山
+host=build/host/proposal-host
+# The samples register the libraries in a registry of their own, leaving the user's alone.
+export PROPOSAL_REGISTRY="$PWD/build/samples/registry.txt"
+"$host" register
+mkdir -p out
+"$host" fill build/samples/ProposalTemplate.docx --xml samples/proposals/sample-proposal.xml -o out/SampleProposal.docx
+"$host" repair build/samples/OldProposal.docx build/samples/ProposalTemplate.docx -o out/RepairedProposal.docx
+echo "== The store of out/SampleProposal.docx begins:"
+"$host" store out/SampleProposal.docx | sed -n '1,3p' | cut -c1-160
+echo "== Open the filled proposal with: libreoffice out/SampleProposal.docx"
+echo "   (or make a PDF of it: soffice --headless --convert-to pdf --outdir out out/SampleProposal.docx)"
