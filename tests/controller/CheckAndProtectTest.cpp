@@ -247,6 +247,24 @@ TEST_F(CheckAndProtectTest, ButtonSavesAfterUnprotectAndAfterASuccessfulCheckIgn
     }
 }
 
+TEST_F(CheckAndProtectTest, AFieldThatRefusesToBeLockedDoesNotStopTheOthers)
+{
+    prompts.newPasswords.push_back("pass1234");
+    const auto plan = std::make_shared<FaultPlan>();
+    plan->add({.member = "Enabled", .kind = FaultPlan::Kind::Put, .occurrence = 2});
+    const com::Dispatch failing(word::dispatch::FaultInjectingDispatch::wrap(document.object(), plan));
+
+    EXPECT_EQ(controller->CheckAndProtected(failing), 1);
+
+    EXPECT_EQ(messages.texts(), Strings{"检查保护成功"});
+    const com::Dispatch fields = document.get("FormFields");
+    const long count = fields.get("Count").toInt();
+    ASSERT_GT(count, 3);
+    for (long n = 1; n <= count; ++n)
+        EXPECT_EQ(fields.call("Item", {n}).get("Enabled").toBool(), n == 2) << n;
+    EXPECT_EQ(plan->count("Enabled"), static_cast<std::size_t>(count));
+}
+
 TEST_F(CheckAndProtectTest, OtherFailuresAreShownWithTheirPlaceAndLeaveTheDocumentProtected)
 {
     prompts.newPasswords.push_back("pass1234");
