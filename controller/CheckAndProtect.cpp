@@ -194,6 +194,7 @@ int Protect::checkAndProtect(const com::Dispatch& document)
     steps.requireBudgetLimits(Trim(document_.GetAttrVal("data/proposal@grant_type_id", XmlText)));
 
     const std::string budget = document_.GenBudgetXML(document);
+    // Nothing to lock without a budget record; the bracket still protects the document again.
     if (budget.empty()) return kCheckCancelled;
     document_.UpdateChildData(XmlText, "data", XmlText, budget, kBudgetIndex);
     steps.setProposal(XmlText, kChineseSummary.attribute, csummary);

@@ -209,6 +209,62 @@ TEST_F(CheckAndProtectTest, RecountedTotalIsCheckedAndStaysAfterTheFailure)
     EXPECT_EQ(stored("data/proposal@inv_no"), "10");
 }
 
+// The button saves after every unprotect, whatever its outcome, and after a successful check only;
+// a save that fails is not reported, the protection being in place already.
+TEST_F(CheckAndProtectTest, ButtonSavesAfterUnprotectAndAfterASuccessfulCheckIgnoringAFailingSave)
+{
+    struct Case {
+        const char* what;
+        bool checkedFirst;       // the document is check-protected before the click
+        std::string budget2;     // empty: as filled
+        std::string answer;      // of the password dialog the click shows, if any
+        Strings messages;
+        std::size_t saves;
+    };
+    const Case cases[] = {
+        {"a successful check", false, "", "pass1234", {"检查保护成功"}, 1},
+        {"a cancelled check", false, "", "NULL", {}, 0},
+        {"a failed check", false, "0", "", {"科研业务费必须大于0!"}, 0},
+        {"a wrong password", true, "", "pass1235", {"密码不正确!"}, 1},
+        {"a cancelled unprotect", true, "", "NULL", {}, 1},
+        {"the right password", true, "", "pass1234", {"解除保护成功"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::FilledProposal fresh;
+        if (c.checkedFirst) fresh.checkProtect("pass1234");
+        if (!c.budget2.empty()) fresh.setField("budget2", c.budget2);
+        if (!c.answer.empty()) (c.checkedFirst ? fresh.prompts.passwords : fresh.prompts.newPasswords).push_back(c.answer);
+        const auto plan = std::make_shared<FaultPlan>();
+        plan->add({.member = "Save", .andAfter = true});
+        const com::Dispatch failing(word::dispatch::FaultInjectingDispatch::wrap(fresh.document.object(), plan));
+
+        fresh.controller->ClickButton(failing);
+
+        EXPECT_EQ(fresh.messages.texts(), c.messages);
+        EXPECT_EQ(plan->count("Save"), c.saves);
+        EXPECT_TRUE(test::isProtected(fresh.document));
+    }
+}
+
+TEST_F(CheckAndProtectTest, AFieldThatRefusesToBeLockedDoesNotStopTheOthers)
+{
+    prompts.newPasswords.push_back("pass1234");
+    const auto plan = std::make_shared<FaultPlan>();
+    plan->add({.member = "Enabled", .kind = FaultPlan::Kind::Put, .occurrence = 2});
+    const com::Dispatch failing(word::dispatch::FaultInjectingDispatch::wrap(document.object(), plan));
+
+    EXPECT_EQ(controller->CheckAndProtected(failing), 1);
+
+    EXPECT_EQ(messages.texts(), Strings{"检查保护成功"});
+    const com::Dispatch fields = document.get("FormFields");
+    const long count = fields.get("Count").toInt();
+    ASSERT_GT(count, 3);
+    for (long n = 1; n <= count; ++n)
+        EXPECT_EQ(fields.call("Item", {n}).get("Enabled").toBool(), n == 2) << n;
+    EXPECT_EQ(plan->count("Enabled"), static_cast<std::size_t>(count));
+}
+
 TEST_F(CheckAndProtectTest, OtherFailuresAreShownWithTheirPlaceAndLeaveTheDocumentProtected)
 {
     prompts.newPasswords.push_back("pass1234");

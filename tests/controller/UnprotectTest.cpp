@@ -48,6 +48,8 @@ TEST_F(UnprotectTest, ThePasswordSetOrMasterPasswordLiftsTheProtection)
         test::FilledProposal fresh;
         fresh.setSectionProtected(9, false);
         fresh.checkProtect("pass1234");
+        // The last section is left alone in both directions, whatever its state.
+        fresh.setSectionProtected(9, true);
         fresh.prompts.passwords.push_back(password);
         const std::string before = fresh.savedBytes();
 
@@ -64,7 +66,7 @@ TEST_F(UnprotectTest, ThePasswordSetOrMasterPasswordLiftsTheProtection)
         EXPECT_FALSE(fresh.fieldEnabled("ffdDtl_ppsCKeyWords")) << "filled by the system, it stays disabled";
         EXPECT_FALSE(fresh.sectionProtected(7));
         EXPECT_FALSE(fresh.sectionProtected(8));
-        EXPECT_FALSE(fresh.sectionProtected(9));
+        EXPECT_TRUE(fresh.sectionProtected(9));
         EXPECT_EQ(fresh.stored("data@checked"), "0");
         EXPECT_EQ(fresh.stored("data@doctype"), "KQRFDarirezu2013");
         EXPECT_EQ(test::bookmarkText(fresh.document, "bmkPrj_ctitle"), "");
