@@ -1,0 +1,48 @@
+// Remembers which stored protection hash a password last produced, so that lifting and restoring
+// the protection with the same password does not spin the hash again.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace word {
+
+// The password attributes of a w:documentProtection element.
+struct StoredProtection {
+    std::string salt;  // base64
+    long spinCount = 0;
+    int algorithmSid = 0;
+    std::string hash;  // base64
+
+    bool operator==(const StoredProtection&) const = default;
+};
+
+// Holds no password: only a digest keyed with random bytes of this memo, so a copy of the memo
+// neither reveals the password nor lets it be tested without the key.
+class PasswordMemo {
+public:
+    PasswordMemo();
+    ~PasswordMemo();
+    PasswordMemo(const PasswordMemo&) = delete;
+    PasswordMemo& operator=(const PasswordMemo&) = delete;
+
+    // Records that the password, hashed as `stored` says, gives stored.hash. Call only after that
+    // was computed or checked in full.
+    void remember(const std::string& password, const StoredProtection& stored);
+    // True only when the password is the remembered one and `stored` is exactly what it gave.
+    bool matches(const std::string& password, const StoredProtection& stored) const;
+    // What the remembered password gave with that algorithm and spin count, for the same password.
+    std::optional<StoredProtection> reusable(const std::string& password, int algorithmSid, long spinCount) const;
+
+private:
+    using Digest = std::array<unsigned char, 32>;
+    Digest digestOf(const std::string& password) const;
+    bool isRemembered(const std::string& password) const;
+
+    Digest key_{};
+    Digest passwordDigest_{};
+    std::optional<StoredProtection> stored_;
+};
+
+}  // namespace word
