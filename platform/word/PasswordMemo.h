@@ -18,11 +18,11 @@ struct StoredProtection {
     bool operator==(const StoredProtection&) const = default;
 };
 
-// Holds no password: only a digest keyed with random bytes of this memo, so a copy of the memo
-// neither reveals the password nor lets it be tested without the key.
+// Holds no password: only a digest keyed with random bytes of this process, so the memo neither
+// reveals the password nor lets it be tested outside the process.
 class PasswordMemo {
 public:
-    PasswordMemo();
+    PasswordMemo() = default;
     ~PasswordMemo();
     PasswordMemo(const PasswordMemo&) = delete;
     PasswordMemo& operator=(const PasswordMemo&) = delete;
@@ -30,17 +30,18 @@ public:
     // Records that the password, hashed as `stored` says, gives stored.hash. Call only after that
     // was computed or checked in full.
     void remember(const std::string& password, const StoredProtection& stored);
-    // True only when the password is the remembered one and `stored` is exactly what it gave.
-    bool matches(const std::string& password, const StoredProtection& stored) const;
-    // What the remembered password gave with that algorithm and spin count, for the same password.
+    // True only when the password is one that gave exactly `stored`, here or in another document of
+    // this process (copies of one template share their stored hash); then it is remembered here.
+    bool matches(const std::string& password, const StoredProtection& stored);
+    // What the password last remembered here gave with that algorithm and spin count, for the same
+    // password; other documents' salts are never offered.
     std::optional<StoredProtection> reusable(const std::string& password, int algorithmSid, long spinCount) const;
 
-private:
     using Digest = std::array<unsigned char, 32>;
-    Digest digestOf(const std::string& password) const;
-    bool isRemembered(const std::string& password) const;
 
-    Digest key_{};
+private:
+    bool isRemembered(const Digest& digest) const;
+
     Digest passwordDigest_{};
     std::optional<StoredProtection> stored_;
 };
