@@ -1,4 +1,4 @@
-// Figures for a proposal-sized document (about 200 pages): open, name look-ups, writes, save.
+// Figures for a proposal-sized document (about 200 pages): open, name look-ups, writes, save, protection.
 #include "platform/word/DocumentBuilder.h"
 #include "platform/word/WordDocument.h"
 
@@ -84,6 +84,17 @@ void BM_Save(benchmark::State& state) {
     std::remove(target.c_str());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The bracket the controller puts around every change of a protected proposal.
+void BM_UnprotectProtectBracket(benchmark::State& state) {
+    word::WordDocument document = word::WordDocument::open(bigDocument());
+    document.protect(word::WordDocument::kAllowOnlyFormFields, true, "bench-password");
+    for (auto _ : state) {
+        document.unprotect("bench-password");
+        document.protect(word::WordDocument::kAllowOnlyFormFields, true, "bench-password");
+    }
+}
+BENCHMARK(BM_UnprotectProtectBracket)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/word/BodyIndex.h"
 #include "platform/word/EditableBody.h"
 #include "platform/word/Package.h"
+#include "platform/word/PasswordMemo.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     pugi::xml_node body;
     long selectionStart = 0, selectionEnd = 0;
     bool closed = false;
+    // The protection password this document last checked or set, for the unprotect/protect bracket.
+    PasswordMemo passwordMemo;
 
     // Throws WordError(Stale) once the document is closed.
     void requireOpen() const;

@@ -29,6 +29,7 @@ const std::initializer_list<const char*> kBeforeProtection = {
     "w:revisionView", "w:trackRevisions", "w:doNotTrackMoves", "w:doNotTrackFormatting"};
 
 const long kSpinCount = 100000;
+const int kAlgorithmSid = 14;  // SHA-512
 
 [[noreturn]] void notFound(const std::string& what) { throw WordError(WordError::Kind::NotFound, what); }
 
@@ -51,13 +52,32 @@ int algorithmSidOf(pugi::xml_node protection) {
     return name == "SHA-512" ? 14 : name == "SHA-384" ? 13 : name == "SHA-256" ? 12 : name == "SHA-1" ? 4 : -1;
 }
 
-bool passwordMatches(pugi::xml_node protection, const std::string& password) {
+StoredProtection storedProtectionOf(pugi::xml_node protection) {
     bool legacy = protection.attribute("w:hash");
-    std::string hash = protection.attribute(legacy ? "w:hash" : "w:hashValue").value();
-    if (hash.empty()) return true;
-    std::string salt = protection.attribute(legacy ? "w:salt" : "w:saltValue").value();
-    long spin = protection.attribute(legacy ? "w:cryptSpinCount" : "w:spinCount").as_llong(0);
-    return protectionHash(password, salt, spin, algorithmSidOf(protection)) == hash;
+    return {protection.attribute(legacy ? "w:salt" : "w:saltValue").value(),
+            static_cast<long>(protection.attribute(legacy ? "w:cryptSpinCount" : "w:spinCount").as_llong(0)),
+            algorithmSidOf(protection), protection.attribute(legacy ? "w:hash" : "w:hashValue").value()};
+}
+
+// The memo only shortens the check for the password that gave exactly this stored hash; any
+// other password, or a stored hash that changed since, is hashed in full.
+bool passwordMatches(PasswordMemo& memo, pugi::xml_node protection, const std::string& password) {
+    StoredProtection stored = storedProtectionOf(protection);
+    if (stored.hash.empty()) return true;
+    if (memo.matches(password, stored)) return true;
+    if (protectionHash(password, stored.salt, stored.spinCount, stored.algorithmSid) != stored.hash) return false;
+    memo.remember(password, stored);
+    return true;
+}
+
+// Protecting again with the password just checked or set keeps its salt and hash: the stored
+// element is then what it was. Any other password gets a fresh salt.
+StoredProtection protectionFor(PasswordMemo& memo, const std::string& password) {
+    if (auto known = memo.reusable(password, kAlgorithmSid, kSpinCount)) return *known;
+    StoredProtection fresh{randomSaltBase64(), kSpinCount, kAlgorithmSid, {}};
+    fresh.hash = protectionHash(password, fresh.salt, kSpinCount, kAlgorithmSid);
+    memo.remember(password, fresh);
+    return fresh;
 }
 
 void resetFormFields(const std::shared_ptr<DocumentCore>& core) {
@@ -226,14 +246,14 @@ void WordDocument::protect(int type, bool noReset, const std::string& password) 
     protection.append_attribute("w:edit") = kProtectionEdits[type];
     protection.append_attribute("w:enforcement") = "1";
     if (!password.empty()) {
-        std::string salt = randomSaltBase64();
+        StoredProtection stored = protectionFor(core_->passwordMemo, password);
         protection.append_attribute("w:cryptProviderType") = "rsaAES";
         protection.append_attribute("w:cryptAlgorithmClass") = "hash";
         protection.append_attribute("w:cryptAlgorithmType") = "typeAny";
-        protection.append_attribute("w:cryptAlgorithmSid") = "14";
-        protection.append_attribute("w:cryptSpinCount") = std::to_string(kSpinCount).c_str();
-        protection.append_attribute("w:hash") = protectionHash(password, salt, kSpinCount).c_str();
-        protection.append_attribute("w:salt") = salt.c_str();
+        protection.append_attribute("w:cryptAlgorithmSid") = std::to_string(stored.algorithmSid).c_str();
+        protection.append_attribute("w:cryptSpinCount") = std::to_string(stored.spinCount).c_str();
+        protection.append_attribute("w:hash") = stored.hash.c_str();
+        protection.append_attribute("w:salt") = stored.salt.c_str();
     }
     core_->settingsChanged();
 }
@@ -241,7 +261,7 @@ void WordDocument::protect(int type, bool noReset, const std::string& password) 
 void WordDocument::unprotect(const std::string& password) {
     if (protectionType() == kNoProtection) return;
     pugi::xml_node settings = core_->settings();
-    if (!passwordMatches(settings.child("w:documentProtection"), password))
+    if (!passwordMatches(core_->passwordMemo, settings.child("w:documentProtection"), password))
         throw WordError(WordError::Kind::WrongPassword, "the password is not correct");
     settings.remove_child("w:documentProtection");
     core_->settingsChanged();

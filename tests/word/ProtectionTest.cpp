@@ -1,4 +1,4 @@
-// Form protection: the stored hash, refusal of protected writes, wrong passwords.
+// Form protection: the stored hash, refusal of protected writes, wrong passwords, the repeated bracket.
 #include "platform/word/PasswordHash.h"
 #include "platform/word/WordDocument.h"
 #include "platform/word/WordError.h"
@@ -19,6 +19,28 @@ WordError::Kind failureOf(const std::function<void()>& call) {
         return error.kind();
     }
     return WordError::Kind::BadArgument;
+}
+
+struct Stored {
+    std::string salt, hash;
+    bool operator==(const Stored&) const = default;
+};
+
+pugi::xml_node protectionElement(WordDocument& document) {
+    return document.package().xml("word/settings.xml").document_element().child("w:documentProtection");
+}
+
+Stored storedOf(WordDocument& document) {
+    pugi::xml_node protection = protectionElement(document);
+    return {protection.attribute("w:salt").value(), protection.attribute("w:hash").value()};
+}
+
+void expectRefused(WordDocument& document, std::initializer_list<const char*> passwords) {
+    for (const char* password : passwords) {
+        SCOPED_TRACE(password);
+        EXPECT_EQ(failureOf([&] { document.unprotect(password); }), WordError::Kind::WrongPassword);
+        EXPECT_EQ(document.protectionType(), WordDocument::kAllowOnlyFormFields);
+    }
 }
 
 TEST(ProtectionTest, StoresTheHashWhereOtherReadersFindIt) {
@@ -112,6 +134,70 @@ TEST(ProtectionTest, AcceptsTheNewerHashAttributes) {
     EXPECT_EQ(failureOf([&] { document.unprotect("john"); }), WordError::Kind::WrongPassword);
     document.unprotect("johnjohn");
     EXPECT_EQ(document.protectionType(), WordDocument::kNoProtection);
+}
+
+TEST(ProtectionTest, RepeatedBracketKeepsTheHashAndRefusesWrongPasswords) {
+    WordDocument document = test::sampleBuilder().document();
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "482913");
+    const Stored first = storedOf(document);
+    EXPECT_EQ(protectionHash("482913", first.salt, 100000), first.hash);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        expectRefused(document, {"", "48291", "4829130", "482914", " 482913", "\xEF\xBC\x94" "82913"});
+        document.unprotect("482913");
+        EXPECT_EQ(document.protectionType(), WordDocument::kNoProtection);
+        document.protect(WordDocument::kAllowOnlyFormFields, true, "482913");
+        EXPECT_EQ(storedOf(document), first);
+    }
+}
+
+TEST(ProtectionTest, ADifferentPasswordGetsAFreshSalt) {
+    WordDocument document = test::sampleBuilder().document();
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "first");
+    const Stored first = storedOf(document);
+    document.unprotect("first");
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "second");
+    const Stored second = storedOf(document);
+    EXPECT_NE(second.salt, first.salt);
+    EXPECT_EQ(protectionHash("second", second.salt, 100000), second.hash);
+    expectRefused(document, {"first"});
+    document.unprotect("second");
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "first");
+    EXPECT_NE(storedOf(document).salt, first.salt);  // only the last password is remembered
+}
+
+// Another writer may replace the stored protection behind the document's back.
+TEST(ProtectionTest, AChangedStoredHashIsCheckedInFull) {
+    WordDocument document = test::sampleBuilder().document();
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "mine");
+    const Stored mine = storedOf(document);
+    protectionElement(document).attribute("w:hash") = protectionHash("theirs", mine.salt, 100000).c_str();
+    expectRefused(document, {"mine"});
+    document.unprotect("theirs");
+    document.protect(WordDocument::kAllowOnlyFormFields, true, "theirs");
+    EXPECT_EQ(storedOf(document).salt, mine.salt);  // verified just now, so kept
+    expectRefused(document, {"mine"});
+}
+
+TEST(ProtectionTest, ReopenedFilesStillVerify) {
+    test::TempFolder folder;
+    WordDocument written = test::sampleBuilder().document(folder.file("p.docx"));
+    written.protect(WordDocument::kAllowOnlyFormFields, true, "482913");
+    written.unprotect("482913");
+    written.protect(WordDocument::kAllowOnlyFormFields, true, "482913");
+    const Stored saved = storedOf(written);
+    written.save();
+
+    WordDocument reopened = WordDocument::open(folder.file("p.docx"));
+    EXPECT_EQ(storedOf(reopened), saved);
+    expectRefused(reopened, {"", "482914"});
+    reopened.unprotect("482913");
+    reopened.protect(WordDocument::kAllowOnlyFormFields, true, "482913");
+    EXPECT_EQ(storedOf(reopened), saved);
+    reopened.save();
+    WordDocument again = WordDocument::open(folder.file("p.docx"));
+    expectRefused(again, {"482914"});
+    again.unprotect("482913");
 }
 
 }  // namespace
