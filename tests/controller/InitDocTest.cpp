@@ -64,12 +64,32 @@ TEST_F(InitDocTest, SurvivesSavingAndReopening)
 
 TEST_F(InitDocTest, SubmitDateFillsTheThreeDateFields)
 {
-    const com::Dispatch document = test::openDocument(path);
-    Protect controller(document);
-    controller.initDoc("<data><proposal submit_date='2013-05-07'/><organizations/><investigators/></data>", document);
-    EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Year"), "3");
-    EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Month"), "5");
-    EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Day"), "7");
+    // "x" is what the template held: a field the date does not fill keeps it.
+    struct Case {
+        const char* submitted;
+        const char* year;
+        const char* month;
+        const char* day;
+    } const cases[] = {
+        {"2013-05-07", "3", "5", "7"},
+        {" 2009-12-1 ", "9", "12", "1"},
+        {"213-5-7", "x", "5", "7"}, // only a four-digit year gives the template its last digit
+        {"2013-2-30", "x", "x", "x"},
+        {"", "x", "x", "x"},
+    };
+    test::TemplateOptions options;
+    options.formFieldResults = {{"ffdPrj_Year", "x"}, {"ffdPrj_Month", "x"}, {"ffdPrj_Day", "x"}};
+    for (const Case& c : cases) {
+        test::saveProposalTemplate(path, options);
+        const com::Dispatch document = test::openDocument(path);
+        Protect controller(document);
+        controller.initDoc("<data><proposal submit_date='" + std::string(c.submitted) +
+                               "'/><organizations/><investigators/></data>",
+                           document);
+        EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Year"), c.year) << c.submitted;
+        EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Month"), c.month) << c.submitted;
+        EXPECT_EQ(test::formFieldResult(document, "ffdPrj_Day"), c.day) << c.submitted;
+    }
 }
 
 TEST_F(InitDocTest, TextThatIsNoXmlChangesNothing)

@@ -16,10 +16,13 @@ namespace {
 
 using test::MessageRecorder;
 
+// A principal investigator from China unless the attributes name another country.
 std::string investigator(const std::string& investigatorAttributes, const std::string& personAttributes)
 {
-    return "<investigator country_code_name='156:中国' " + investigatorAttributes + "><person cname='周文博' " +
-           personAttributes + "/></investigator>";
+    const std::string country =
+        investigatorAttributes.find("country_code_name") == std::string::npos ? "country_code_name='156:中国' " : "";
+    return "<investigator " + country + investigatorAttributes + "><person cname='周文博' " + personAttributes +
+           "/></investigator>";
 }
 
 class RenderersTest : public ::testing::Test {
@@ -81,6 +84,9 @@ TEST_F(RenderersTest, PrincipalInvestigatorCodesAndTexts)
         {"", "org_code='北京启明理工大学'", "bmkDtl_AppOrgName", "北京启明理工大学 "},
         {"", "org_code='北京启明理工大学' unit_code=' 地理学院 '", "bmkDtl_AppOrgName", "北京启明理工大学 /地理学院"},
         {"", "", "bmkchk_AppCName", "周文博 " + std::string(21, ' ')},
+        // The country item splits at the colon and at blanks; the name is the second item.
+        {"country_code_name='344:中国 香港'", "", "bmkDtl_AppCountryCode", "中国"},
+        {"country_code_name=' 156 : 中国 '", "", "bmkDtl_AppCountryCode", "中国"},
     };
     for (const Case& c : cases) {
         controller.writePersonToWord(document, investigator(c.investigatorAttributes, c.personAttributes), 1);
