@@ -3,25 +3,17 @@
 #include "platform/word/WordDocument.h"
 
 #include "WordFixtures.h"
+#include "tests/support/ShellCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace word {
 namespace {
 
-std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
-
-bool installed(const char* program) { return !run(std::string("command -v ") + program).empty(); }
+using zarva::test::installed;
+using zarva::test::runCommand;
 
 TEST(InteropTest, FilledDocumentPrintsItsValuesAndLabels) {
     if (!installed("soffice") || !installed("pdftotext")) GTEST_SKIP() << "soffice or pdftotext is not installed";
@@ -43,9 +35,9 @@ TEST(InteropTest, FilledDocumentPrintsItsValuesAndLabels) {
     std::string profile = "file://" + folder.file("profile");
     std::string convert = "cd '" + folder.file("") + "' && timeout 180 soffice -env:UserInstallation=" + profile +
                           " --headless --convert-to pdf --outdir '" + folder.file("") + "' '" + path + "' 2>&1";
-    std::string log = run(convert);
+    std::string log = runCommand(convert);
     ASSERT_TRUE(std::filesystem::exists(folder.file("filled.pdf"))) << log;
-    std::string text = run("pdftotext -layout '" + folder.file("filled.pdf") + "' - 2>&1");
+    std::string text = runCommand("pdftotext -layout '" + folder.file("filled.pdf") + "' - 2>&1");
     for (const char* expected : {"Zhang San", "Bookmark value 42", "Cell value", "LabelCap", "Check", "Title",
                                  "Free: open", "Tip text"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
