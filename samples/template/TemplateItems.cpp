@@ -150,7 +150,7 @@ const char* const kRegistrationLabels[] = {"受理编号", "收件日期", "受�
                                            "审查结果", "审查人",   "审查日期", "备    注"};
 constexpr double kGridLeft = 318;
 constexpr double kGridLabelWidth = 60;
-constexpr double kGridCellWidth = 104;
+constexpr double kGridCellWidth = 102;
 constexpr double kGridRowHeight = 13;
 
 const FloatingBox kTipBox = {"txtTip", kTipText, 0, 0, 300, 54};
