@@ -20,17 +20,23 @@ void heading(LayoutWriter& w) {
     w.line(templateSections().at(static_cast<std::size_t>(w.section() - 1)).title, kHeading, kCentred);
 }
 
+void floatingBox(LayoutWriter& w, const FloatingBox& box, long color, double size) {
+    w.builder().floatingTextBox({.name = box.name,
+                                 .text = box.text,
+                                 .width = box.width,
+                                 .height = box.height,
+                                 .left = box.left,
+                                 .top = box.top,
+                                 .fontColor = color,
+                                 .fontSize = size});
+}
+
 void cover(LayoutWriter& w) {
     w.line("{CmdProtecBB}", {}, {.alignment = "right"});
-    w.builder().paragraph().floatingTextBox({.name = "txtTip",
-                                             .text = kTipText,
-                                             .width = 420,
-                                             .height = 40,
-                                             .left = 10,
-                                             .top = 6,
-                                             .fontColor = kRed,
-                                             .fontSize = 12});
-    for (int blank = 0; blank < 4; ++blank) w.builder().paragraph();
+    w.builder().paragraph();
+    for (const FloatingBox& box : registrationBoxes()) floatingBox(w, box, kGrey, 8);
+    floatingBox(w, tipBox(), kRed, 12);
+    for (int blank = 0; blank < 9; ++blank) w.builder().paragraph();
     w.line("自然科学基金项目", {.bold = true, .size = 26}, kCentred);
     w.line("申  请  书", {.bold = true, .size = 26}, kCentred);
     w.builder().paragraph();

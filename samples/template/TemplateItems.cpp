@@ -145,6 +145,15 @@ const std::vector<FieldItem> kNamedFields = {
     {"ffdMmb_mscanno", 4, false},
 };
 
+// Filled in by hand when the printed proposal is received; small enough to sit beside the tip.
+const char* const kRegistrationLabels[] = {"受理编号", "收件日期", "受理部门", "受理人",
+                                           "审查结果", "审查人",   "审查日期", "备    注"};
+constexpr double kGridLeft = 318;
+constexpr double kGridLabelWidth = 60;
+constexpr double kGridCellWidth = 102;
+constexpr double kGridRowHeight = 13;
+
+const FloatingBox kTipBox = {"txtTip", kTipText, 0, 0, 300, 54};
 
 const std::vector<LayoutRow> kCoverRows = {
     {"申 请 代 码", "{bmkPrj_DisNoName}"},
@@ -245,6 +254,18 @@ std::vector<FieldItem> collectFields() {
     return fields;
 }
 
+std::vector<FloatingBox> collectRegistrationBoxes() {
+    std::vector<FloatingBox> boxes;
+    double top = 0;
+    for (const char* label : kRegistrationLabels) {
+        std::string row = std::to_string(boxes.size() / 2 + 1);
+        boxes.push_back({"txtReg_Label" + row, label, kGridLeft, top, kGridLabelWidth, kGridRowHeight});
+        boxes.push_back({"txtReg_Cell" + row, "", kGridLeft + kGridLabelWidth, top, kGridCellWidth, kGridRowHeight});
+        top += kGridRowHeight;
+    }
+    return boxes;
+}
+
 template <typename T>
 const T* findByName(const std::vector<T>& items, const std::string& name) {
     auto found = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.name == name; });
@@ -260,6 +281,13 @@ const std::vector<FieldItem>& templateFields() {
     static const std::vector<FieldItem> fields = collectFields();
     return fields;
 }
+
+const std::vector<FloatingBox>& registrationBoxes() {
+    static const std::vector<FloatingBox> boxes = collectRegistrationBoxes();
+    return boxes;
+}
+
+const FloatingBox& tipBox() { return kTipBox; }
 
 const std::vector<TemplateItem>& templateItems() {
     static const std::vector<TemplateItem> items = collectItems();

@@ -16,6 +16,7 @@ inline constexpr const char* kTipText =
     "您现在不能检查保护文档或打印文档！请在安全设置中允许本申请书的宏，然后重新打开本申请书。";
 inline constexpr const char* kTipPhrase = "您现在不能检查保护文档或打印文档";
 inline constexpr long kSilver = 12632256;
+inline constexpr long kGrey = 5855577;
 inline constexpr long kWhite = 16777215;
 inline constexpr long kRed = 255;
 
@@ -51,6 +52,20 @@ struct FieldItem {
     bool staysDisabled;  // highlight colour index 8: the system fills it, the applicant never types it
 };
 
+// A floating text box of the cover, in points from the column and from its anchoring paragraph.
+struct FloatingBox {
+    std::string name;
+    std::string text;
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// The controller reaches the tip as floating shape 17 once its warning has been replaced by
+// another text, so the cover's registration grid stands before it as shapes 1–16.
+inline constexpr int kTipShapeIndex = 17;
+
 // One text per cell. "{name}" places the named item, "{=text}" writes text kept off the printed
 // page, "{:decade}" the first three digits of the year as the template prints them. A row with
 // fewer cells than the table spans its last cell over the rest; an empty first cell continues
@@ -60,6 +75,10 @@ using LayoutRow = std::vector<std::string>;
 const std::vector<SectionItem>& templateSections();
 const std::vector<ControlItem>& templateControls();
 const std::vector<FieldItem>& templateFields();
+// The receiving office's registration grid at the top of the cover, label and blank cell by row.
+const std::vector<FloatingBox>& registrationBoxes();
+// The tip beside that grid.
+const FloatingBox& tipBox();
 // Every named item of the template (bookmarks, form fields, labels, buttons) with its section.
 const std::vector<TemplateItem>& templateItems();
 const TemplateItem* findItem(const std::string& name);

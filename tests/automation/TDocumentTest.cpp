@@ -155,7 +155,7 @@ TEST_F(TDocumentTest, NoTipStaysVisibleOnACheckedDocument)
             document.get("CmdProtecBB").put("Caption", "解除保护");
         }
         object.call("ShowHideTip", {document, true, ""});
-        const com::Dispatch tip = document.get("Shapes").call("Item", {1});
+        const com::Dispatch tip = document.get("Shapes").call("Item", {17});
         EXPECT_EQ(tip.get("Visible").toBool(), !checked);
         EXPECT_EQ(object.call("isChecked", {document}).toBool(), checked);
     }

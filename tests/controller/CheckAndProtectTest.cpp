@@ -66,7 +66,7 @@ TEST_F(CheckAndProtectTest, CleanCheckLocksTheDocumentAndSavesIt)
     EXPECT_EQ(test::bookmarkText(document, "version"), version);
     EXPECT_EQ(test::bookmarkText(document, "bkmpwd"), EncodePassword("pass1234", kPasswordKey));
     EXPECT_EQ(test::bookmarkText(document, "bmkPrj_ctitle"), "青藏高原东缘冰川消融对流域水文过程的影响机制");
-    EXPECT_FALSE(document.get("Shapes").call("Item", {1}).get("Visible").toBool()) << "the tip is hidden";
+    EXPECT_FALSE(document.get("Shapes").call("Item", {17}).get("Visible").toBool()) << "the tip is hidden";
 }
 
 TEST_F(CheckAndProtectTest, EachFailingCheckShowsItsMessageWithTheCursorOnTheFaultAndSavesNothing)

@@ -57,10 +57,14 @@ void PrintTo(const Look& look, std::ostream* out)
     *out << "\n" << look.text;
 }
 
+// The template keeps the tip as floating shape 17, where the controller finds it once its warning
+// has been replaced.
+com::Dispatch tipOf(const com::Dispatch& document) { return document.get("Shapes").call("Item", {17}); }
+
 class PrintPreparationTest : public test::FilledProposalTest {
 protected:
     com::Dispatch shape(long n) const { return document.get("InlineShapes").call("Item", {n}); }
-    com::Dispatch tip() const { return document.get("Shapes").call("Item", {1}); }
+    com::Dispatch tip() const { return tipOf(document); }
     long tipColor() const { return tip().get("TextFrame").get("TextRange").get("Font").get("Color").toInt(); }
 
     Look look() const
@@ -181,11 +185,42 @@ TEST_F(PrintPreparationTest, TipShowsATextInRedAndOtherwiseTurnsWhite)
     for (const Case& c : cases) {
         test::FilledProposal fresh;
         fresh.controller->ShowHideTip(fresh.document, c.show, c.text);
-        const com::Dispatch box = fresh.document.get("Shapes").call("Item", {1});
+        const com::Dispatch box = tipOf(fresh.document);
         EXPECT_EQ(box.get("Visible").toBool(), c.visible) << c.text;
         EXPECT_EQ(box.get("TextFrame").get("TextRange").get("Font").get("Color").toInt(), c.color) << c.text;
         EXPECT_EQ(box.get("TextFrame").get("TextRange").get("Text").toText(), c.shown.empty() ? original : c.shown);
         EXPECT_TRUE(test::isProtected(fresh.document));
+    }
+}
+
+TEST_F(PrintPreparationTest, TipIsFoundAgainAfterItsWarningWasReplaced)
+{
+    const auto shapeTexts = [&] {
+        std::vector<std::string> texts;
+        for (long n = 1, count = document.get("Shapes").get("Count").toInt(); n <= count; ++n)
+            texts.push_back(document.get("Shapes").call("Item", {n}).get("TextFrame").get("TextRange").get("Text").toText());
+        return texts;
+    };
+    std::vector<std::string> expected = shapeTexts();
+    struct Step {
+        bool show;
+        std::string text;
+        long color;
+        std::string shown;
+    };
+    const Step steps[] = {
+        {true, "请先保存申请书", kRed, "请先保存申请书"},
+        {false, "", kWhite, "请先保存申请书"},
+        {true, "请稍候", kRed, "请稍候"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        controller->ShowHideTip(document, step.show, step.text);
+        EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
+        EXPECT_EQ(tip().get("Visible").toBool(), step.show);
+        EXPECT_EQ(tipColor(), step.color);
+        expected.at(16) = step.shown;
+        EXPECT_EQ(shapeTexts(), expected) << "only the tip changes";
     }
 }
 

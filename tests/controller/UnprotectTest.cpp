@@ -70,7 +70,7 @@ TEST_F(UnprotectTest, ThePasswordSetOrMasterPasswordLiftsTheProtection)
         EXPECT_EQ(fresh.stored("data@checked"), "0");
         EXPECT_EQ(fresh.stored("data@doctype"), "KQRFDarirezu2013");
         EXPECT_EQ(test::bookmarkText(fresh.document, "bmkPrj_ctitle"), "");
-        EXPECT_TRUE(fresh.document.get("Shapes").call("Item", {1}).get("Visible").toBool()) << "the tip is shown";
+        EXPECT_TRUE(fresh.document.get("Shapes").call("Item", {17}).get("Visible").toBool()) << "the tip is shown";
         EXPECT_TRUE(test::isProtected(fresh.document));
     }
 }

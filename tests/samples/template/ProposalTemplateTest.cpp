@@ -107,16 +107,37 @@ TEST(ProposalTemplateTest, MemberTablesHaveARowPerPositionAndTheirColumns) {
     for (long row = 1; row <= check.rowCount(); ++row) EXPECT_EQ(check.columnCount(row), 5) << row;
 }
 
-TEST(ProposalTemplateTest, TipTextBoxCarriesTheWarning) {
-    WordDocument document = openTemplate();
-    long found = 0;
-    for (long n = 1; n <= document.shapeCount() && !found; ++n)
-        if (document.shape(n).type() == word::Shape::kTextBox &&
-            document.shape(n).text().find(kTipPhrase) != std::string::npos)
-            found = n;
-    ASSERT_NE(found, 0);
-    EXPECT_TRUE(document.shape(found).visible());
-    EXPECT_EQ(document.shape(found).fontColor(), kRed);
+TEST(ProposalTemplateTest, TipIsFloatingShapeSeventeenAfterTheRegistrationGrid) {
+    for (const std::string& path : {GeneratedFiles::get().templatePath(), GeneratedFiles::get().olderPath()}) {
+        SCOPED_TRACE(path);
+        WordDocument document = WordDocument::open(path);
+        const std::vector<FloatingBox>& grid = registrationBoxes();
+        ASSERT_EQ(static_cast<long>(grid.size()), kTipShapeIndex - 1);
+        ASSERT_EQ(document.shapeCount(), kTipShapeIndex);
+        for (long n = 1; n < kTipShapeIndex; ++n) {
+            const word::Shape shape = document.shape(n);
+            const FloatingBox& box = grid[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(shape.type(), word::Shape::kTextBox) << n;
+            EXPECT_EQ(shape.name(), box.name) << n;
+            EXPECT_EQ(shape.text(), box.text) << n;
+            EXPECT_EQ(shape.text().find(kTipPhrase), std::string::npos) << n;
+        }
+        const word::Shape tip = document.shape(kTipShapeIndex);
+        EXPECT_EQ(tip.type(), word::Shape::kTextBox);
+        EXPECT_EQ(tip.name(), tipBox().name);
+        EXPECT_EQ(tip.text(), kTipText);
+        EXPECT_TRUE(tip.visible());
+        EXPECT_EQ(tip.fontColor(), kRed);
+    }
+}
+
+TEST(ProposalTemplateTest, RegistrationGridSitsBesideTheTipWithoutOverlap) {
+    const FloatingBox& tip = tipBox();
+    const double column = 9638 / 20.0;  // points, as wide as the cover's tables
+    for (const FloatingBox& box : registrationBoxes()) {
+        EXPECT_GE(box.left, tip.left + tip.width) << box.name;
+        EXPECT_LE(box.left + box.width, column) << box.name;
+    }
 }
 
 TEST(ProposalTemplateTest, BudgetFieldsStandInTheRowsOfTheirItems) {
