@@ -7,6 +7,9 @@ namespace com {
 namespace {
 
 constexpr std::string_view kHeader = "PROPOSAL-REGISTRY 1";
+// Keys nest one object per level, and writing and destroying the tree recurse through it, so a
+// hostile file could exhaust the stack; no real registration comes near this depth.
+constexpr std::size_t kMaxKeyDepth = 512;
 
 std::string quoted(std::string_view text)
 {
@@ -89,8 +92,11 @@ private:
         if (line_.size() < 3 || line_.back() != ']')
             fail("a key line must read [key path]");
         const std::string_view path = line_.substr(1, line_.size() - 2);
-        if (splitKeyPath(path).empty())
+        const std::size_t depth = splitKeyPath(path).size();
+        if (depth == 0)
             fail("the key path is empty");
+        if (depth > kMaxKeyDepth)
+            fail("the key path is deeper than " + std::to_string(kMaxKeyDepth) + " keys");
         return path;
     }
 

@@ -17,7 +17,8 @@ namespace com {
 // Every key has a section, empty ones included, so empty keys survive a round trip. In quoted
 // text, \\ \" \n \r \t are the escapes. An empty file reads as an empty registry.
 //
-// Parsing throws RegistryError naming `fileName` and the line of the first fault.
+// Parsing throws RegistryError naming `fileName` and the line of the first fault; a key path of
+// more than 512 names is such a fault.
 RegistryKey parseRegistry(std::string_view text, const std::string& fileName);
 std::string formatRegistry(const RegistryKey& root);
 

@@ -68,6 +68,9 @@ TEST(RegistryTest, DamagedFileIsReportedAndLeftAlone)
         std::string content;
         std::string where;
     };
+    std::string deepPath;
+    for (int i = 0; i < 200000; ++i)
+        deepPath += "k\\";
     const Case cases[] = {
         {"garbage\n", "line 1"},
         {"PROPOSAL-REGISTRY 1\n@=\"x\"\n", "line 2"},
@@ -76,6 +79,8 @@ TEST(RegistryTest, DamagedFileIsReportedAndLeftAlone)
         {"PROPOSAL-REGISTRY 1\n[A\n", "line 2"},
         {"PROPOSAL-REGISTRY 1\n[A]\n\"n\"=\"bad \\q escape\"\n", "line 3"},
         {"PROPOSAL-REGISTRY 1\n[\\]\n", "line 2"},
+        // Deep enough to overflow the stack when the tree is written or destroyed.
+        {"PROPOSAL-REGISTRY 1\n[A]\n[" + deepPath + "]\n", "line 3"},
     };
     for (const Case& c : cases) {
         test::TempRegistry temp;
