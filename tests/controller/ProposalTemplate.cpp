@@ -102,14 +102,7 @@ void budget(word::DocumentBuilder& builder, const TemplateOptions& options)
 
 } // namespace
 
-ProposalFolder::ProposalFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "controller-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-    std::filesystem::copy_file(SAMPLE_DATA_FILE, path_ / "Const2013.dat");
-}
-
-ProposalFolder::~ProposalFolder() { std::filesystem::remove_all(path_); }
+ProposalFolder::ProposalFolder() { std::filesystem::copy_file(SAMPLE_DATA_FILE, folder_.path() / "Const2013.dat"); }
 
 word::Package proposalTemplate(const TemplateOptions& options)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/com/Dispatch.h"
 #include "platform/word/Package.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <map>
@@ -15,14 +16,11 @@ namespace zarva::test {
 class ProposalFolder {
 public:
     ProposalFolder();
-    ~ProposalFolder();
-    ProposalFolder(const ProposalFolder&) = delete;
-    ProposalFolder& operator=(const ProposalFolder&) = delete;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return folder_.file(name); }
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 // What differs between the fresh template and a document of the older template.

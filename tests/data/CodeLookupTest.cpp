@@ -55,7 +55,7 @@ protected:
     }
 
     EmptyCodeTables tables_;
-    TemporaryFolder folder_;
+    TempFolder folder_;
 };
 
 } // namespace

@@ -52,7 +52,7 @@ void expectFailure(const std::string& path, int t, const std::string& message, i
 TEST(TFileOperationTest, ReadsRecordsAndTrimsFieldsAtTheFirstNul)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     std::string image = nationalities();
     // Record 2's name: "回族", then a NUL and bytes that are no part of the text.
     const std::size_t name = image.find(toGbk("回族")) + 4;
@@ -69,7 +69,7 @@ TEST(TFileOperationTest, ReadsRecordsAndTrimsFieldsAtTheFirstNul)
 TEST(TFileOperationTest, StrideLargerThanTheRecordSkipsTheBytesBetween)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     writeBytes(folder.file("c.dat"), nationalities(20));
 
     TFileOperation().LoadTable(folder.file("c.dat"), ctNationality);
@@ -81,7 +81,7 @@ TEST(TFileOperationTest, StrideLargerThanTheRecordSkipsTheBytesBetween)
 TEST(TFileOperationTest, CountZeroGivesAnEmptyTableThatIsReadAgainLater)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     const std::string path = folder.file("c.dat");
     writeBytes(path, withEntry(nationalities(), ctNationality, 9999999, 14, 0));
 
@@ -96,7 +96,7 @@ TEST(TFileOperationTest, CountZeroGivesAnEmptyTableThatIsReadAgainLater)
 TEST(TFileOperationTest, MissingFileRaises8888AndLoadsNothing)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     const std::string kOpenError = "打开文件失败！请检查文件是否存在";
     expectFailure(folder.file("Const2013.dat"), ctNationality, kOpenError, kDataFileMissing);
     std::filesystem::create_directory(folder.file("Const2013.dat"));
@@ -127,7 +127,7 @@ TEST(TFileOperationTest, DamagedFilesRaise9999BeforeReservingMemoryAndLeaveTheTa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EmptyCodeTables tables;
-        TemporaryFolder folder;
+        TempFolder folder;
         writeBytes(folder.file("c.dat"), c.bytes);
         expectFailure(folder.file("c.dat"), c.table, kReadError, kValidationFailed);
         EXPECT_TRUE(codeTable(c.table).empty());
@@ -137,7 +137,7 @@ TEST(TFileOperationTest, DamagedFilesRaise9999BeforeReservingMemoryAndLeaveTheTa
 TEST(TFileOperationTest, FailedReloadKeepsWhatWasLoaded)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     writeBytes(folder.file("good.dat"), nationalities());
     writeBytes(folder.file("bad.dat"), nationalities().substr(0, 100));
     TFileOperation().LoadTable(folder.file("good.dat"), ctNationality);
@@ -149,7 +149,7 @@ TEST(TFileOperationTest, FailedReloadKeepsWhatWasLoaded)
 TEST(TFileOperationTest, TableNumbersOutsideTheDirectoryLoadNothing)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     writeBytes(folder.file("c.dat"), nationalities());
     EXPECT_FALSE(TFileOperation().LoadTable(folder.file("c.dat"), 0));
     EXPECT_FALSE(TFileOperation().LoadTable(folder.file("missing.dat"), 25));
@@ -158,7 +158,7 @@ TEST(TFileOperationTest, TableNumbersOutsideTheDirectoryLoadNothing)
 TEST(TFileOperationTest, PreloadStopsSilentlyAtTheFirstFailure)
 {
     EmptyCodeTables tables;
-    TemporaryFolder folder;
+    TempFolder folder;
     const std::string good = nationalities();
     // Table 1 is read first, table 7 (organisations) later in the preload order.
     writeBytes(folder.file("c.dat"), withEntry(good, ctOrganization, 1, 293, 2000000000));

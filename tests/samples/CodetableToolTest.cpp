@@ -46,7 +46,7 @@ public:
     std::string file(const std::string& name) const { return folder_.file(name); }
 
 private:
-    TemporaryFolder folder_;
+    TempFolder folder_;
 };
 
 } // namespace

@@ -1,45 +1,17 @@
-// Test helpers for data files: a temporary folder, writing an image, patching a directory entry,
+// Test helpers for data files: writing an image, patching a directory entry,
 // and emptying the process-wide tables around each test.
 #pragma once
 
 #include "data/CodeTables.h"
 #include "samples/codetable/CodeTableWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace zarva::test {
-
-// A fresh folder below the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("codetables-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter()++)))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    static int& counter()
-    {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path path_;
-};
 
 inline void writeBytes(const std::string& path, const std::string& bytes)
 {

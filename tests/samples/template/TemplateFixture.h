@@ -6,6 +6,7 @@
 #include "samples/template/OlderSample.h"
 #include "samples/template/OutlineFiles.h"
 #include "samples/template/ProposalTemplate.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,22 +21,19 @@ public:
         static const GeneratedFiles files;
         return files;
     }
-    ~GeneratedFiles() { std::filesystem::remove_all(folder_); }
 
-    std::string folder() const { return folder_.string(); }
-    std::string templatePath() const { return (folder_ / "ProposalTemplate.docx").string(); }
-    std::string olderPath() const { return (folder_ / "OldProposal.docx").string(); }
-    std::string outlineFolder() const { return (folder_ / "PrpTmp").string(); }
+    std::string folder() const { return folder_.path().string(); }
+    std::string templatePath() const { return folder_.file("ProposalTemplate.docx"); }
+    std::string olderPath() const { return folder_.file("OldProposal.docx"); }
+    std::string outlineFolder() const { return folder_.file("PrpTmp"); }
 
 private:
     GeneratedFiles() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "template-test-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         writeProposalTemplate(templatePath(), freshTemplateContent());
         writeProposalTemplate(olderPath(), olderSampleContent());
         writeOutlineFiles(SAMPLE_OUTLINE_TABLE, outlineFolder());
     }
-    std::filesystem::path folder_;
+    zarva::test::TempFolder folder_;
 };
 
 // Where the item starts in the main text; nothing when the document lacks it.
